@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+/// Makes every type above the engine known to authored data.
+void RegisterAllTypes(engine::TypeRegistry& types);

@@ -1,0 +1,126 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/base/jobs.h"
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/runtime/register_types.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/content_files.h"
+#include "engine/scene/project_settings.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/type_registry.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// From the ground up: each may use those before it, from its constructor to its destructor.
+struct Runtime::Services {
+    explicit Services(RuntimeOptions runOptions) : options(std::move(runOptions)) {}
+
+    const RuntimeOptions options;
+
+    Time time{options.startDate};
+    Random random{options.seed};
+    ContentFiles files{options.contentFolder};
+    Jobs jobs;
+
+    ProjectSettings project;
+    TypeRegistry types;
+    Assets assets;
+    World world;
+    SceneLoader scenes{options.isRepeatable ? SceneLoader::Pace::Repeatable : SceneLoader::Pace::RealTime};
+
+    // window
+
+    // storage, net, localization
+
+    // audio
+
+    // tween
+
+    // physics, navigation
+
+    // input
+
+    // render, text
+
+    // animation
+
+    // camera, story
+
+    // ui
+};
+
+Runtime::Runtime(const RuntimeOptions& options) : _services(std::make_unique<Services>(options))
+{
+    RegisterEngineTypes(_services->types);
+    if (options.registerTypes)
+        options.registerTypes(_services->types);
+}
+
+Runtime::~Runtime()
+{
+    // Objects and assets go first, while every service that their last steps may need is still there.
+    _services->world.Clear();
+    _services->scenes.Clear();
+    EndRun();
+    _services->assets.Clear();
+}
+
+void Runtime::Start(const std::string& firstScene)
+{
+    const std::string& name = firstScene.empty() ? _services->project.FirstScene() : firstScene;
+    if (!SceneLoader::Exists(name))
+        throw std::runtime_error(fmt::format("there is no scene '{}'", name));
+
+    _services->scenes.LoadResident(_services->project.ResidentScene());
+    RunFrame(0);
+    if (!_services->scenes.LoadNow(name))
+        throw std::runtime_error(fmt::format("the scene '{}' cannot be loaded", name));
+}
+
+void Runtime::RunFrame(float seconds)
+{
+    Services& all = *_services;
+    all.time.Advance(seconds);
+
+    // What has come in from outside.
+    // (window events, input, net)
+
+    all.scenes.Update();
+    all.world.RunFirstFrameSteps();
+
+    // The game moves.
+    // (physics)
+
+    all.world.Update();
+    all.world.Routines().ResumeAfterUpdate();
+    // (tweens)
+
+    // (navigation)
+
+    // (animation)
+
+    // What follows the movers.
+    all.world.LateUpdate();
+    // (sorting maps, cameras)
+
+    // (constraints)
+
+    all.world.CollectDestroyed();
+
+    // What goes out.
+    // (ui layout, render)
+
+    all.world.Routines().ResumeAtEndOfFrame();
+    all.world.CollectDestroyed();
+    // (audio, storage)
+}
+
+void Runtime::Quit()
+{
+    _services->world.RunQuitSteps();
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/scene/content_files.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool StaysInside(const std::string& name)
+{
+    return !name.starts_with('/') && name.find("..") == std::string::npos;
+}
+
+} // namespace
+
+bool ContentFiles::Exists(const std::string& name) const
+{
+    std::error_code ignored;
+    return FindOverlaid(name) || (StaysInside(name) && std::filesystem::is_regular_file(_folder / name, ignored));
+}
+
+std::filesystem::path ContentFiles::PathOf(const std::string& name) const
+{
+    if (!StaysInside(name))
+        throw std::runtime_error(fmt::format("'{}' lies outside the content folder", name));
+    return _folder / name;
+}
+
+std::string ContentFiles::Read(const std::string& name) const
+{
+    if (auto overlaid = FindOverlaid(name))
+        return std::move(*overlaid);
+    const std::ifstream file(PathOf(name), std::ios::binary);
+    if (!file)
+        throw std::runtime_error(fmt::format("cannot read {}", PathOf(name).string()));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+void ContentFiles::Overlay(const std::string& name, std::string bytes)
+{
+    const std::scoped_lock lock(_mutex);
+    _overlaid[name] = std::move(bytes);
+}
+
+std::optional<std::string> ContentFiles::FindOverlaid(const std::string& name) const
+{
+    const std::scoped_lock lock(_mutex);
+    const auto file = _overlaid.find(name);
+    return file != _overlaid.end() ? std::optional(file->second) : std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/scene/scene_loader.h"
+
+#include "engine/base/jobs.h"
+#include "engine/base/log.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/content_files.h"
+#include "engine/scene/object_builder.h"
+#include "engine/scene/template_expansion.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+/// The share of a load that is done once the scene's files are read.
+constexpr float kFilesRead = 0.2F;
+
+std::string FileOf(const std::string& sceneName)
+{
+    return fmt::format("scenes/{}.yaml", sceneName);
+}
+
+DataNode ReadScene(const std::string& name)
+{
+    if (!SceneLoader::Exists(name))
+        throw std::runtime_error(fmt::format("there is no scene '{}'", name));
+    return ExpandScene(FileOf(name));
+}
+
+void Build(const DataNode& objects, bool isResident)
+{
+    ObjectBuilder builder;
+    for (const DataNode& description : objects.items) {
+        SceneObject& root = builder.Add(description, nullptr);
+        if (isResident)
+            World::Get().KeepAcrossScenes(root);
+    }
+    builder.Configure();
+    builder.Activate();
+}
+
+} // namespace
+
+void ReadValue(SceneReference& value, const DataNode& node, const ReadContext& /*context*/)
+{
+    if (!SceneLoader::Exists(node.AsText()))
+        throw ContentError(node, fmt::format("there is no scene '{}'", node.text));
+    value.name = node.text;
+}
+
+bool SceneLoader::Exists(const std::string& name)
+{
+    return ContentFiles::Get().Exists(FileOf(name));
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name)
+{
+    EndCurrent();
+    _current = std::make_shared<SceneLoad>();
+    _current->_name = name;
+    _current->_reading = Jobs::Get().Run([name] { return ReadScene(name); });
+    return _current;
+}
+
+bool SceneLoader::LoadNow(const std::string& name)
+{
+    const std::shared_ptr<SceneLoad> load = LoadAsync(name);
+    while (!load->IsDone())
+        Advance(Pace::Repeatable);
+    return !load->HasFailed();
+}
+
+void SceneLoader::LoadResident(const std::string& name)
+{
+    const DataNode objects = ReadScene(name);
+    _residentAssets = Assets::Get().LoadNamedIn(objects);
+    Build(objects, true);
+}
+
+void SceneLoader::Clear()
+{
+    EndCurrent();
+    _sceneAssets.clear();
+    _residentAssets.clear();
+}
+
+void SceneLoader::Advance(Pace pace)
+{
+    if (!_current)
+        return;
+    if (pace == Pace::Repeatable)
+        Jobs::Get().WaitUntilIdle();
+
+    const std::shared_ptr<SceneLoad> load = _current;
+    if (load->_reading.valid()) {
+        if (IsReady(load->_reading))
+            LoadAssets(*load);
+    } else if (load->_progress < SceneLoad::kReady) {
+        const size_t left = Jobs::Get().UnfinishedCount();
+        const float done = 1 - static_cast<float>(left) / static_cast<float>(load->_jobCount + 1);
+        load->_progress = left == 0 ? SceneLoad::kReady : Lerp(kFilesRead, SceneLoad::kReady, done);
+    } else if (load->_mayActivate) {
+        Activate(*load);
+    }
+}
+
+void SceneLoader::LoadAssets(SceneLoad& load)
+{
+    try {
+        load._objects = load._reading.get();
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        EndCurrent();
+        return;
+    }
+    load._assets = Assets::Get().LoadNamedIn(load._objects);
+    load._jobCount = Jobs::Get().UnfinishedCount();
+    load._progress = kFilesRead;
+}
+
+void SceneLoader::Activate(SceneLoad& load)
+{
+    // The load is over before the scene's own code runs, which may well ask for the next.
+    const DataNode objects = std::move(load._objects);
+    std::vector<AssetRef<Asset>> assets = std::move(load._assets);
+    load._progress = 1;
+    EndCurrent();
+
+    sceneUnloading.Raise();
+    World::Get().BeginScene(load._name);
+    _sceneAssets = std::move(assets);
+    Build(objects, false);
+    sceneLoaded.Raise(load._name);
+}
+
+void SceneLoader::EndCurrent()
+{
+    if (const std::shared_ptr<SceneLoad> load = std::exchange(_current, nullptr)) {
+        load->_isDone = true;
+        load->_objects = {};
+        load->_assets.clear();
+    }
+}
+
+} // namespace engine

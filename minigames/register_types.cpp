@@ -1,0 +1,6 @@
+#include "minigames/register_types.h"
+
+void RegisterMinigameTypes(engine::TypeRegistry& types)
+{
+    (void)types;
+}

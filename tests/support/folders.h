@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace test {
+
+/// The folder that holds the programs and the baked content.
+std::filesystem::path BuildFolder();
+
+/// A fresh folder that goes, with all it holds, when this does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace test
