@@ -29,17 +29,17 @@ private:
     /// Four FNV-1a hashes, each going on from the one before.
     static constexpr SoundId Derive(std::string_view kind, std::string_view name)
     {
-        constexpr std::uint64_t OFFSET_BASIS = 0xcbf29ce484222325;
-        constexpr std::uint64_t PRIME = 0x100000001b3;
-        constexpr int HALF_WIDTH = 32;
+        constexpr std::uint64_t kOffsetBasis = 0xcbf29ce484222325;
+        constexpr std::uint64_t kPrime = 0x100000001b3;
+        constexpr int kHalfWidth = 32;
 
         SoundId id;
-        std::uint64_t hash = OFFSET_BASIS;
+        std::uint64_t hash = kOffsetBasis;
         for (std::uint32_t& word : id.words) {
             for (const std::string_view text : {kind, name})
                 for (const char letter : text)
-                    hash = (hash ^ static_cast<unsigned char>(letter)) * PRIME;
-            word = static_cast<std::uint32_t>(hash ^ (hash >> HALF_WIDTH));
+                    hash = (hash ^ static_cast<unsigned char>(letter)) * kPrime;
+            word = static_cast<std::uint32_t>(hash ^ (hash >> kHalfWidth));
         }
         return id;
     }

@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/jobs.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
@@ -35,7 +36,7 @@ struct Runtime::Services {
 
     // storage, net, localization
 
-    // audio
+    Audio audio{options.openSoundOutput()};
 
     // tween
 
@@ -115,7 +116,9 @@ void Runtime::RunFrame(float seconds)
 
     all.world.Routines().ResumeAtEndOfFrame();
     all.world.CollectDestroyed();
-    // (audio, storage)
+    all.audio.Update(seconds);
+
+    // (storage)
 }
 
 void Runtime::Quit()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/sound_output.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,8 @@ struct RuntimeOptions {
     std::filesystem::path dataFolder;
     /// Adds the types of the layers above the engine.
     std::function<void(TypeRegistry&)> registerTypes;
+    /// The program passes `OpenDeviceOutput`.
+    std::function<std::unique_ptr<SoundOutput>()> openSoundOutput = OpenSilentOutput;
 
     uint64_t seed = 0;
     std::chrono::system_clock::time_point startDate;

@@ -6,34 +6,34 @@
 namespace sound {
 namespace {
 
-constexpr int MELODIC = 0;
-constexpr int VARIANTS = 8;
-constexpr int KITS = 128;
+constexpr int kMelodic = 0;
+constexpr int kVariants = 8;
+constexpr int kKits = 128;
 
-const std::map<std::string, Preset> INSTRUMENTS = {
-    {"piano", {MELODIC, 0}},        {"harpsichord", {MELODIC, 6}},    {"celesta", {MELODIC, 8}},
-    {"glockenspiel", {MELODIC, 9}}, {"music_box", {MELODIC, 10}},     {"vibraphone", {MELODIC, 11}},
-    {"marimba", {MELODIC, 12}},     {"xylophone", {MELODIC, 13}},     {"bells", {MELODIC, 14}},
-    {"dulcimer", {MELODIC, 15}},    {"harmonium", {MELODIC, 20}},     {"accordion", {MELODIC, 21}},
-    {"harmonica", {MELODIC, 22}},   {"guitar", {MELODIC, 24}},        {"bass", {MELODIC, 32}},
-    {"violin", {MELODIC, 40}},      {"viola", {MELODIC, 41}},         {"cello", {MELODIC, 42}},
-    {"tremolo", {MELODIC, 44}},     {"pizzicato", {MELODIC, 45}},     {"harp", {MELODIC, 46}},
-    {"timpani", {MELODIC, 47}},     {"strings", {MELODIC, 49}},       {"choir", {MELODIC, 52}},
-    {"oohs", {MELODIC, 53}},        {"trumpet", {MELODIC, 56}},       {"trombone", {MELODIC, 57}},
-    {"tuba", {MELODIC, 58}},        {"muted_trumpet", {MELODIC, 59}}, {"horns", {MELODIC, 60}},
-    {"oboe", {MELODIC, 68}},        {"english_horn", {MELODIC, 69}},  {"bassoon", {MELODIC, 70}},
-    {"clarinet", {MELODIC, 71}},    {"piccolo", {MELODIC, 72}},       {"flute", {MELODIC, 73}},
-    {"recorder", {MELODIC, 74}},    {"bottle", {MELODIC, 76}},        {"whistle", {MELODIC, 78}},
-    {"ocarina", {MELODIC, 79}},     {"kalimba", {MELODIC, 108}},      {"woodblock", {MELODIC, 115}},
-    {"birds", {MELODIC, 123}},      {"church_bell", {VARIANTS, 14}},  {"drums", {KITS, 0}},
+const std::map<std::string, Preset> kInstruments = {
+    {"piano", {kMelodic, 0}},        {"harpsichord", {kMelodic, 6}},    {"celesta", {kMelodic, 8}},
+    {"glockenspiel", {kMelodic, 9}}, {"music_box", {kMelodic, 10}},     {"vibraphone", {kMelodic, 11}},
+    {"marimba", {kMelodic, 12}},     {"xylophone", {kMelodic, 13}},     {"bells", {kMelodic, 14}},
+    {"dulcimer", {kMelodic, 15}},    {"harmonium", {kMelodic, 20}},     {"accordion", {kMelodic, 21}},
+    {"harmonica", {kMelodic, 22}},   {"guitar", {kMelodic, 24}},        {"bass", {kMelodic, 32}},
+    {"violin", {kMelodic, 40}},      {"viola", {kMelodic, 41}},         {"cello", {kMelodic, 42}},
+    {"tremolo", {kMelodic, 44}},     {"pizzicato", {kMelodic, 45}},     {"harp", {kMelodic, 46}},
+    {"timpani", {kMelodic, 47}},     {"strings", {kMelodic, 49}},       {"choir", {kMelodic, 52}},
+    {"oohs", {kMelodic, 53}},        {"trumpet", {kMelodic, 56}},       {"trombone", {kMelodic, 57}},
+    {"tuba", {kMelodic, 58}},        {"muted_trumpet", {kMelodic, 59}}, {"horns", {kMelodic, 60}},
+    {"oboe", {kMelodic, 68}},        {"english_horn", {kMelodic, 69}},  {"bassoon", {kMelodic, 70}},
+    {"clarinet", {kMelodic, 71}},    {"piccolo", {kMelodic, 72}},       {"flute", {kMelodic, 73}},
+    {"recorder", {kMelodic, 74}},    {"bottle", {kMelodic, 76}},        {"whistle", {kMelodic, 78}},
+    {"ocarina", {kMelodic, 79}},     {"kalimba", {kMelodic, 108}},      {"woodblock", {kMelodic, 115}},
+    {"birds", {kMelodic, 123}},      {"church_bell", {kVariants, 14}},  {"drums", {kKits, 0}},
 };
 
 } // namespace
 
 Preset FindInstrument(const std::string& name)
 {
-    const auto found = INSTRUMENTS.find(name);
-    if (found == INSTRUMENTS.end())
+    const auto found = kInstruments.find(name);
+    if (found == kInstruments.end())
         throw std::runtime_error("unknown instrument '" + name + "'");
     return found->second;
 }

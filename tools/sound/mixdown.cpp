@@ -12,7 +12,7 @@ namespace sound {
 namespace {
 
 // Leaves room for the encoder's overshoot and for other sounds playing at the same time.
-constexpr double PEAK_CEILING_DECIBELS = -5;
+constexpr double kPeakCeilingDecibels = -5;
 
 Track PlayVoice(const Score& score, const Voice& voice, const std::filesystem::path& soundFont, Random& random)
 {
@@ -48,7 +48,7 @@ Track MixDown(const Score& score, const std::filesystem::path& soundFont)
     else
         TrimTail(mix);
 
-    Amplify(mix, std::min(FromDecibels(score.level) / Loudness(mix), FromDecibels(PEAK_CEILING_DECIBELS) / Peak(mix)));
+    Amplify(mix, std::min(FromDecibels(score.level) / Loudness(mix), FromDecibels(kPeakCeilingDecibels) / Peak(mix)));
     return mix;
 }
 

@@ -9,22 +9,22 @@
 namespace sound {
 namespace {
 
-constexpr double CONCERT_A_HERTZ = 440;
-constexpr int CONCERT_A_KEY = 69;
-constexpr double HIGHEST_HERTZ = 16000;
-constexpr double FULL_VELOCITY = 127;
-constexpr double QUARTER_TURN = std::numbers::pi / 2;
-constexpr double CRACKLE_RETENTION = 0.985;
-constexpr double STEREO_SPREAD = 0.6;
+constexpr double kConcertAHertz = 440;
+constexpr int kConcertAKey = 69;
+constexpr double kHighestHertz = 16000;
+constexpr double kFullVelocity = 127;
+constexpr double kQuarterTurn = std::numbers::pi / 2;
+constexpr double kCrackleRetention = 0.985;
+constexpr double kStereoSpread = 0.6;
 // Pitch and swell move slowly, and working them out is what costs.
-constexpr std::size_t CONTROL_FRAMES = 16;
+constexpr std::size_t kControlFrames = 16;
 
 /// A state-variable filter, which stays stable while its centre is swept.
 class BandFilter {
 public:
     void Tune(double hertz, double focus)
     {
-        _slope = std::tan(std::numbers::pi * hertz / SAMPLE_RATE);
+        _slope = std::tan(std::numbers::pi * hertz / kSampleRate);
         _scale = 1 / (1 + _slope * (_slope + 1 / focus));
     }
 
@@ -54,31 +54,31 @@ struct SteepBand {
 double CentreHertz(const Note& note, double progress)
 {
     const double key = note.key + note.slide * progress;
-    return std::min(HIGHEST_HERTZ, CONCERT_A_HERTZ * std::exp2((key - CONCERT_A_KEY) / OCTAVE));
+    return std::min(kHighestHertz, kConcertAHertz * std::exp2((key - kConcertAKey) / kOctave));
 }
 
 /// Quarter sines, so that even notes held for twice their length overlap into a steady bed.
 double Envelope(const NoiseShape& shape, double progress)
 {
     if (progress < shape.swell)
-        return std::sin(QUARTER_TURN * progress / shape.swell);
-    return std::pow(std::cos(QUARTER_TURN * (progress - shape.swell) / (1 - shape.swell)), shape.decay);
+        return std::sin(kQuarterTurn * progress / shape.swell);
+    return std::pow(std::cos(kQuarterTurn * (progress - shape.swell) / (1 - shape.swell)), shape.decay);
 }
 
 double NextCrackle(double strength, double grain, Random& random)
 {
-    const bool bursts = std::abs(Scatter(random)) < grain / SAMPLE_RATE;
-    return bursts ? std::abs(Scatter(random)) : strength * CRACKLE_RETENTION;
+    const bool bursts = std::abs(Scatter(random)) < grain / kSampleRate;
+    return bursts ? std::abs(Scatter(random)) : strength * kCrackleRetention;
 }
 
 void AddNote(Track& track, const NoiseShape& shape, const Note& note, Random& random)
 {
-    const double force = std::pow(note.velocity / FULL_VELOCITY, 2);
-    std::array<SteepBand, CHANNELS> bands;
+    const double force = std::pow(note.velocity / kFullVelocity, 2);
+    std::array<SteepBand, kChannels> bands;
     double gain = 0;
     double strength = 1;
     for (std::size_t index = 0; index < note.length; ++index) {
-        if (index % CONTROL_FRAMES == 0) {
+        if (index % kControlFrames == 0) {
             const double progress = static_cast<double>(index) / static_cast<double>(note.length);
             const double hertz = CentreHertz(note, progress);
             for (SteepBand& band : bands) {
@@ -86,13 +86,13 @@ void AddNote(Track& track, const NoiseShape& shape, const Note& note, Random& ra
                 band.second.Tune(hertz, shape.focus);
             }
             // A higher band is wider and would otherwise be louder.
-            gain = force * Envelope(shape, progress) * std::sqrt(CONCERT_A_HERTZ / hertz);
+            gain = force * Envelope(shape, progress) * std::sqrt(kConcertAHertz / hertz);
         }
         if (shape.grain > 0)
             strength = NextCrackle(strength, shape.grain, random);
         const double shared = Scatter(random);
-        for (std::size_t side = 0; side < CHANNELS; ++side) {
-            const double input = strength * (shared + STEREO_SPREAD * Scatter(random));
+        for (std::size_t side = 0; side < kChannels; ++side) {
+            const double input = strength * (shared + kStereoSpread * Scatter(random));
             track[note.start + index][side] += static_cast<float>(gain * bands[side].Filter(input));
         }
     }

@@ -8,20 +8,20 @@
 namespace sound {
 namespace {
 
-constexpr float QUALITY = 0.5F;
-constexpr std::size_t CHUNK_FRAMES = 4096;
+constexpr float kQuality = 0.5F;
+constexpr std::size_t kChunkFrames = 4096;
 // Encoders usually draw this at random, which would make every bake differ.
-constexpr int STREAM_SERIAL = 1;
+constexpr int kStreamSerial = 1;
 
 class OggWriter {
 public:
     explicit OggWriter(std::ostream& output) : _output(output)
     {
         vorbis_info_init(&_info);
-        vorbis_encode_init_vbr(&_info, CHANNELS, SAMPLE_RATE, QUALITY);
+        vorbis_encode_init_vbr(&_info, kChannels, kSampleRate, kQuality);
         vorbis_analysis_init(&_encoder, &_info);
         vorbis_block_init(&_encoder, &_block);
-        ogg_stream_init(&_stream, STREAM_SERIAL);
+        ogg_stream_init(&_stream, kStreamSerial);
         WriteHeaders();
     }
 
@@ -38,11 +38,11 @@ public:
 
     void Write(const Track& track)
     {
-        for (std::size_t first = 0; first < track.size(); first += CHUNK_FRAMES) {
-            const std::size_t count = std::min(CHUNK_FRAMES, track.size() - first);
+        for (std::size_t first = 0; first < track.size(); first += kChunkFrames) {
+            const std::size_t count = std::min(kChunkFrames, track.size() - first);
             float** sides = vorbis_analysis_buffer(&_encoder, static_cast<int>(count));
             for (std::size_t index = 0; index < count; ++index)
-                for (std::size_t side = 0; side < CHANNELS; ++side)
+                for (std::size_t side = 0; side < kChannels; ++side)
                     sides[side][index] = track[first + index][side];
             Encode(count);
         }

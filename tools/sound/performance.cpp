@@ -7,17 +7,17 @@
 namespace sound {
 namespace {
 
-constexpr int PLAIN_VELOCITY = 78;
-constexpr int DOWNBEAT_ACCENT = 6;
-constexpr double UNEVENNESS = 4;
-constexpr double DETACHED_HOLD = 0.45;
-constexpr double DOWNBEAT_TOLERANCE = 1e-3;
+constexpr int kPlainVelocity = 78;
+constexpr int kDownbeatAccent = 6;
+constexpr double kUnevenness = 4;
+constexpr double kDetachedHold = 0.45;
+constexpr double kDownbeatTolerance = 1e-3;
 
 int Touch(const Score& score, const Step& step, double beat, Random& random)
 {
-    const bool downbeat = score.meter > 0 && std::abs(std::remainder(beat, score.meter)) < DOWNBEAT_TOLERANCE;
-    return step.velocity.value_or(PLAIN_VELOCITY) + (downbeat ? DOWNBEAT_ACCENT : 0) +
-           static_cast<int>(std::lround(UNEVENNESS * Scatter(random)));
+    const bool downbeat = score.meter > 0 && std::abs(std::remainder(beat, score.meter)) < kDownbeatTolerance;
+    return step.velocity.value_or(kPlainVelocity) + (downbeat ? kDownbeatAccent : 0) +
+           static_cast<int>(std::lround(kUnevenness * Scatter(random)));
 }
 
 } // namespace
@@ -32,7 +32,7 @@ std::vector<Note> Perform(const Score& score, const Voice& voice, Random& random
     std::vector<Note> notes;
     double beat = 0;
     for (const Step& step : voice.phrase) {
-        const double heldBeats = step.beats * (step.detached ? DETACHED_HOLD : voice.hold);
+        const double heldBeats = step.beats * (step.detached ? kDetachedHold : voice.hold);
         for (const int key : step.keys)
             notes.push_back({.start = FramesIn(beat * score.SecondsPerBeat()),
                              .length = FramesIn(heldBeats * score.SecondsPerBeat()),

@@ -12,9 +12,9 @@ namespace sound {
 namespace {
 
 // Triplets never add up exactly.
-constexpr double BEAT_TOLERANCE = 1e-6;
+constexpr double kBeatTolerance = 1e-6;
 
-const std::map<std::string, int> DYNAMICS = {{"pp", 40}, {"p", 54}, {"mp", 66}, {"mf", 78}, {"f", 92}, {"ff", 108}};
+const std::map<std::string, int> kDynamics = {{"pp", 40}, {"p", 54}, {"mp", 66}, {"mf", 78}, {"f", 92}, {"ff", 108}};
 
 /// Takes the last mark and what follows it off the word, and returns what followed.
 std::optional<std::string> CutSuffix(std::string& word, char mark)
@@ -90,7 +90,7 @@ Phrase Arpeggiate(const Phrase& chords, const Phrase& figure)
     Phrase result;
     for (const Step& chord : chords) {
         double left = chord.beats;
-        for (std::size_t index = 0; left > BEAT_TOLERANCE; ++index) {
+        for (std::size_t index = 0; left > kBeatTolerance; ++index) {
             Step& step = result.emplace_back(PickTones(chord, figure[index % figure.size()]));
             step.beats = std::min(step.beats, left);
             left -= step.beats;
@@ -103,8 +103,8 @@ void PhraseReader::Read(const std::string& word)
 {
     if (word == "|") {
         CheckBarLine();
-    } else if (DYNAMICS.contains(word)) {
-        _velocity = DYNAMICS.at(word);
+    } else if (kDynamics.contains(word)) {
+        _velocity = kDynamics.at(word);
     } else {
         std::string body = word;
         const double repeats = ParseNumber(CutSuffix(body, '*').value_or("1"));
@@ -118,7 +118,7 @@ void PhraseReader::CheckBarLine() const
 {
     if (_meter <= 0)
         throw std::runtime_error("bar lines need a meter");
-    if (std::abs(std::remainder(_position, _meter)) > BEAT_TOLERANCE)
+    if (std::abs(std::remainder(_position, _meter)) > kBeatTolerance)
         throw std::runtime_error("a bar line falls inside bar " +
                                  std::to_string(std::lround(_position / _meter + 0.5)));
 }

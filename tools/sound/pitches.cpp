@@ -11,23 +11,23 @@ namespace sound {
 namespace {
 
 // Every chord is folded into the same two registers, so one leads to the next by small steps.
-constexpr int LOWEST_BASS_KEY = 38;
-constexpr int LOWEST_UPPER_KEY = 55;
+constexpr int kLowestBassKey = 38;
+constexpr int kLowestUpperKey = 55;
 
 struct Quality {
     int fifth;
     std::array<int, 3> upperTones;
 };
 
-const std::map<std::string, Quality> QUALITIES = {
+const std::map<std::string, Quality> kQualities = {
     {"", {7, {0, 4, 7}}},      {"m", {7, {0, 3, 7}}},   {"7", {7, {4, 7, 10}}},    {"m7", {7, {3, 7, 10}}},
     {"maj7", {7, {4, 7, 11}}}, {"sus", {7, {0, 5, 7}}}, {"m7b5", {6, {3, 6, 10}}},
 };
 
 int PitchClass(const std::string& name)
 {
-    constexpr std::array SEMITONES_FROM_A_TO_G = {9, 11, 0, 2, 4, 5, 7};
-    const int natural = SEMITONES_FROM_A_TO_G.at(static_cast<std::size_t>(std::tolower(name[0]) - 'a'));
+    constexpr std::array kSemitonesFromAToG = {9, 11, 0, 2, 4, 5, 7};
+    const int natural = kSemitonesFromAToG.at(static_cast<std::size_t>(std::tolower(name[0]) - 'a'));
     if (name.size() == 1)
         return natural;
     return name[1] == '#' ? natural + 1 : natural - 1;
@@ -35,38 +35,38 @@ int PitchClass(const std::string& name)
 
 int FirstKeyFrom(int lowest, int pitchClass)
 {
-    return lowest + ((pitchClass - lowest) % OCTAVE + OCTAVE) % OCTAVE;
+    return lowest + ((pitchClass - lowest) % kOctave + kOctave) % kOctave;
 }
 
 } // namespace
 
 int ParseKey(const std::string& name)
 {
-    static const std::regex FORM("([a-g][#b]?)([0-9])|[0-9]{1,2}");
+    static const std::regex kForm("([a-g][#b]?)([0-9])|[0-9]{1,2}");
     std::smatch parts;
-    if (!std::regex_match(name, parts, FORM))
+    if (!std::regex_match(name, parts, kForm))
         throw std::runtime_error("'" + name + "' is not a note");
     if (!parts[1].matched)
         return std::stoi(name);
-    return PitchClass(parts[1]) + OCTAVE * (std::stoi(parts[2]) + 1);
+    return PitchClass(parts[1]) + kOctave * (std::stoi(parts[2]) + 1);
 }
 
 std::vector<int> VoiceChord(const std::string& symbol)
 {
-    static const std::regex FORM("([A-G][#b]?)([^/]*)(?:/([A-G][#b]?))?");
+    static const std::regex kForm("([A-G][#b]?)([^/]*)(?:/([A-G][#b]?))?");
     std::smatch parts;
-    if (!std::regex_match(symbol, parts, FORM) || !QUALITIES.contains(parts[2]))
+    if (!std::regex_match(symbol, parts, kForm) || !kQualities.contains(parts[2]))
         throw std::runtime_error("'" + symbol + "' is not a chord");
 
-    const Quality& quality = QUALITIES.at(parts[2]);
+    const Quality& quality = kQualities.at(parts[2]);
     const int root = PitchClass(parts[1]);
     std::vector<int> upper;
     for (const int tone : quality.upperTones)
-        upper.push_back(FirstKeyFrom(LOWEST_UPPER_KEY, root + tone));
+        upper.push_back(FirstKeyFrom(kLowestUpperKey, root + tone));
     std::sort(upper.begin(), upper.end());
 
-    const int bass = FirstKeyFrom(LOWEST_BASS_KEY, parts[3].matched ? PitchClass(parts[3]) : root);
-    return {bass, FirstKeyFrom(bass + 1, root + quality.fifth), upper[0], upper[1], upper[2], upper[0] + OCTAVE};
+    const int bass = FirstKeyFrom(kLowestBassKey, parts[3].matched ? PitchClass(parts[3]) : root);
+    return {bass, FirstKeyFrom(bass + 1, root + quality.fifth), upper[0], upper[1], upper[2], upper[0] + kOctave};
 }
 
 } // namespace sound

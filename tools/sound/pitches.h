@@ -5,7 +5,7 @@
 
 namespace sound {
 
-constexpr int OCTAVE = 12;
+constexpr int kOctave = 12;
 
 /// The MIDI key of a name such as "c4" (middle C), "f#3" or "bb5". A bare number stands for itself.
 int ParseKey(const std::string& name);

@@ -8,18 +8,18 @@
 namespace sound {
 namespace {
 
-constexpr std::size_t BLOCK_FRAMES = 64;
-constexpr double LONGEST_RELEASE_SECONDS = 6;
-constexpr int BEND_RANGE_SEMITONES = 24;
-constexpr int BEND_CENTRE = 8192;
+constexpr std::size_t kBlockFrames = 64;
+constexpr double kLongestReleaseSeconds = 6;
+constexpr int kBendRangeSemitones = 24;
+constexpr int kBendCentre = 8192;
 // Notes take channels in turn, so that a slide bends no other note and a repeated key does not cut itself off.
-constexpr int MIDI_CHANNELS = 16;
+constexpr int kMidiChannels = 16;
 
 class Sampler {
 public:
     Sampler(const std::filesystem::path& soundFont, Preset preset)
     {
-        fluid_settings_setnum(_settings.get(), "synth.sample-rate", SAMPLE_RATE);
+        fluid_settings_setnum(_settings.get(), "synth.sample-rate", kSampleRate);
         fluid_settings_setint(_settings.get(), "synth.reverb.active", 0);
         fluid_settings_setint(_settings.get(), "synth.chorus.active", 0);
         fluid_settings_setint(_settings.get(), "synth.lock-memory", 0);
@@ -28,10 +28,10 @@ public:
         _synth.reset(new_fluid_synth(_settings.get()));
 
         const int font = fluid_synth_sfload(_synth.get(), soundFont.c_str(), 0);
-        for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
+        for (int channel = 0; channel < kMidiChannels; ++channel) {
             if (fluid_synth_program_select(_synth.get(), channel, font, preset.bank, preset.program) != FLUID_OK)
                 throw std::runtime_error("cannot load an instrument from " + soundFont.string());
-            fluid_synth_pitch_wheel_sens(_synth.get(), channel, BEND_RANGE_SEMITONES);
+            fluid_synth_pitch_wheel_sens(_synth.get(), channel, kBendRangeSemitones);
         }
     }
 
@@ -44,7 +44,7 @@ public:
         }
         while (!_held.empty())
             RenderBlock();
-        const std::size_t limit = _track.size() + FramesIn(LONGEST_RELEASE_SECONDS);
+        const std::size_t limit = _track.size() + FramesIn(kLongestReleaseSeconds);
         while (fluid_synth_get_active_voice_count(_synth.get()) > 0 && _track.size() < limit)
             RenderBlock();
         return std::move(_track);
@@ -58,8 +58,8 @@ private:
 
     void Press(const Note& note)
     {
-        _channel = (_channel + 1) % MIDI_CHANNELS;
-        fluid_synth_pitch_bend(_synth.get(), _channel, BEND_CENTRE);
+        _channel = (_channel + 1) % kMidiChannels;
+        fluid_synth_pitch_bend(_synth.get(), _channel, kBendCentre);
         fluid_synth_noteon(_synth.get(), _channel, note.key, note.velocity);
         _held.push_back({note, _channel});
     }
@@ -74,18 +74,18 @@ private:
         }
         if (note.slide != 0) {
             const double progress = static_cast<double>(_track.size() - note.start) / static_cast<double>(note.length);
-            const double bend = std::clamp(note.slide * progress / BEND_RANGE_SEMITONES, -1.0, 1.0);
+            const double bend = std::clamp(note.slide * progress / kBendRangeSemitones, -1.0, 1.0);
             fluid_synth_pitch_bend(_synth.get(), held.channel,
-                                   BEND_CENTRE + static_cast<int>(bend * (BEND_CENTRE - 1)));
+                                   kBendCentre + static_cast<int>(bend * (kBendCentre - 1)));
         }
         return false;
     }
 
     void RenderBlock()
     {
-        _track.resize(_track.size() + BLOCK_FRAMES);
-        Frame* block = &_track[_track.size() - BLOCK_FRAMES];
-        fluid_synth_write_float(_synth.get(), BLOCK_FRAMES, block, 0, CHANNELS, block, 1, CHANNELS);
+        _track.resize(_track.size() + kBlockFrames);
+        Frame* block = &_track[_track.size() - kBlockFrames];
+        fluid_synth_write_float(_synth.get(), kBlockFrames, block, 0, kChannels, block, 1, kChannels);
         std::erase_if(_held, [this](const HeldNote& held) { return Follow(held); });
     }
 

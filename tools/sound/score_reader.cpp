@@ -12,13 +12,13 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-const std::map<std::string, double Score::*> SCORE_SETTINGS = {
+const std::map<std::string, double Score::*> kScoreSettings = {
     {"tempo", &Score::tempo}, {"meter", &Score::meter}, {"loop", &Score::loopBeats},
     {"level", &Score::level}, {"room", &Score::room},
 };
-const std::map<std::string, double Voice::*> VOICE_SETTINGS = {
+const std::map<std::string, double Voice::*> kVoiceSettings = {
     {"gain", &Voice::gain}, {"pan", &Voice::pan}, {"hold", &Voice::hold}};
-const std::map<std::string, double NoiseShape::*> NOISE_SETTINGS = {
+const std::map<std::string, double NoiseShape::*> kNoiseSettings = {
     {"focus", &NoiseShape::focus},
     {"swell", &NoiseShape::swell},
     {"decay", &NoiseShape::decay},
@@ -83,8 +83,8 @@ private:
             OpenVoice(value);
         else if (name == "pattern")
             OpenPattern(value);
-        else if (SCORE_SETTINGS.contains(name))
-            _score.*SCORE_SETTINGS.at(name) = ParseNumber(value);
+        else if (kScoreSettings.contains(name))
+            _score.*kScoreSettings.at(name) = ParseNumber(value);
         else
             throw std::runtime_error("unknown setting '" + name + "'");
     }
@@ -95,10 +95,10 @@ private:
             _figure = FindPattern(_patterns, value);
         else if (name == "octave")
             _octave = static_cast<int>(ParseNumber(value));
-        else if (VOICE_SETTINGS.contains(name))
-            (*_voice).*VOICE_SETTINGS.at(name) = ParseNumber(value);
-        else if (NOISE_SETTINGS.contains(name) && !_voice->preset)
-            _voice->noise.*NOISE_SETTINGS.at(name) = ParseNumber(value);
+        else if (kVoiceSettings.contains(name))
+            (*_voice).*kVoiceSettings.at(name) = ParseNumber(value);
+        else if (kNoiseSettings.contains(name) && !_voice->preset)
+            _voice->noise.*kNoiseSettings.at(name) = ParseNumber(value);
         else
             throw std::runtime_error("this voice has no setting '" + name + "'");
     }
@@ -125,7 +125,7 @@ private:
             return;
         const Phrase& written = _notes->Result();
         if (_voice) {
-            _voice->phrase = Transpose(_figure.empty() ? written : Arpeggiate(written, _figure), _octave * OCTAVE);
+            _voice->phrase = Transpose(_figure.empty() ? written : Arpeggiate(written, _figure), _octave * kOctave);
             _score.voices.push_back(*_voice);
         } else {
             _patterns[_patternName] = written;

@@ -7,23 +7,23 @@
 namespace sound {
 namespace {
 
-constexpr double LOUDNESS_BLOCK_SECONDS = 0.2;
-constexpr double PAUSE_POWER_RATIO = 0.02;
-constexpr double BASS_CUTOFF_HERTZ = 100;
-constexpr double INAUDIBLE_TAIL_DECIBELS = -50;
-constexpr double TAIL_FADE_SECONDS = 0.05;
+constexpr double kLoudnessBlockSeconds = 0.2;
+constexpr double kPausePowerRatio = 0.02;
+constexpr double kBassCutoffHertz = 100;
+constexpr double kInaudibleTailDecibels = -50;
+constexpr double kTailFadeSeconds = 0.05;
 
 std::vector<double> BlockPowers(const Track& track)
 {
-    const std::size_t blockFrames = FramesIn(LOUDNESS_BLOCK_SECONDS);
-    const double follow = 2 * std::numbers::pi * BASS_CUTOFF_HERTZ / SAMPLE_RATE;
+    const std::size_t blockFrames = FramesIn(kLoudnessBlockSeconds);
+    const double follow = 2 * std::numbers::pi * kBassCutoffHertz / kSampleRate;
     std::vector<double> powers(track.size() / blockFrames + 1);
-    std::array<double, CHANNELS> bass{};
+    std::array<double, kChannels> bass{};
     for (std::size_t index = 0; index < track.size(); ++index) {
-        for (std::size_t side = 0; side < CHANNELS; ++side) {
+        for (std::size_t side = 0; side < kChannels; ++side) {
             const double heard = track[index][side] - bass[side];
             bass[side] += follow * heard;
-            powers[index / blockFrames] += heard * heard / static_cast<double>(blockFrames * CHANNELS);
+            powers[index / blockFrames] += heard * heard / static_cast<double>(blockFrames * kChannels);
         }
     }
     return powers;
@@ -38,7 +38,7 @@ float Magnitude(const Frame& frame)
 
 std::size_t FramesIn(double seconds)
 {
-    return static_cast<std::size_t>(std::llround(seconds * SAMPLE_RATE));
+    return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
 }
 
 double FromDecibels(double decibels)
@@ -57,7 +57,7 @@ float Peak(const Track& track)
 double Loudness(const Track& track)
 {
     std::vector<double> powers = BlockPowers(track);
-    const double pause = *std::max_element(powers.begin(), powers.end()) * PAUSE_POWER_RATIO;
+    const double pause = *std::max_element(powers.begin(), powers.end()) * kPausePowerRatio;
     std::erase_if(powers, [pause](double power) { return power < pause; });
     double sum = 0;
     for (const double power : powers)
@@ -86,19 +86,19 @@ void MixInto(Track& mix, const Track& track, double gain, double pan)
 void FoldIntoLoop(Track& track, std::size_t frames)
 {
     for (std::size_t index = frames; index < track.size(); ++index)
-        for (std::size_t side = 0; side < CHANNELS; ++side)
+        for (std::size_t side = 0; side < kChannels; ++side)
             track[index % frames][side] += track[index][side];
     track.resize(frames);
 }
 
 void TrimTail(Track& track)
 {
-    const double faint = Peak(track) * FromDecibels(INAUDIBLE_TAIL_DECIBELS);
+    const double faint = Peak(track) * FromDecibels(kInaudibleTailDecibels);
     std::size_t audible = track.size();
     while (audible > 0 && Magnitude(track[audible - 1]) < faint)
         --audible;
 
-    const std::size_t fadeFrames = FramesIn(TAIL_FADE_SECONDS);
+    const std::size_t fadeFrames = FramesIn(kTailFadeSeconds);
     track.resize(audible + fadeFrames);
     for (std::size_t step = 0; step < fadeFrames; ++step)
         for (float& sample : track[audible + step])

@@ -6,10 +6,10 @@
 
 namespace sound {
 
-constexpr int SAMPLE_RATE = 44100;
-constexpr int CHANNELS = 2;
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
 
-using Frame = std::array<float, CHANNELS>;
+using Frame = std::array<float, kChannels>;
 using Track = std::vector<Frame>;
 
 std::size_t FramesIn(double seconds);
