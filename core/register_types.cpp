@@ -1,6 +1,8 @@
 #include "core/register_types.h"
 
+#include "core/foundation/register_types.h"
+
 void RegisterCoreTypes(engine::TypeRegistry& types)
 {
-    (void)types;
+    RegisterFoundationTypes(types);
 }

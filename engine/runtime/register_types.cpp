@@ -1,10 +1,14 @@
 #include "engine/runtime/register_types.h"
 
+#include "engine/scene/register_types.h"
+#include "engine/tween/register_types.h"
+
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types)
 {
-    (void)types;
+    RegisterSceneTypes(types);
+    RegisterTweenTypes(types);
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ struct Runtime::Services {
 
     Audio audio{options.openSoundOutput()};
 
-    // tween
+    Tweens tweens;
 
     // physics, navigation
 
@@ -97,7 +98,7 @@ void Runtime::RunFrame(float seconds)
 
     all.world.Update();
     all.world.Routines().ResumeAfterUpdate();
-    // (tweens)
+    all.tweens.Update();
 
     // (navigation)
 

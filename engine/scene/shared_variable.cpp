@@ -1,0 +1,25 @@
+#include "engine/scene/shared_variable.h"
+
+namespace engine {
+
+void BoolVariableListener::Describe(Type<BoolVariableListener>& type)
+{
+    type.Field("variable", &BoolVariableListener::_variable).Field("onValue", &BoolVariableListener::_onValue);
+}
+
+void BoolVariableListener::OnEnabled()
+{
+    _variable->changed.Add(*this, [this](bool value) { _onValue.Raise(value); });
+}
+
+void BoolVariableListener::OnStarted()
+{
+    _onValue.Raise(_variable->Value());
+}
+
+void BoolVariableListener::OnDisabled()
+{
+    _variable->changed.Remove(*this);
+}
+
+} // namespace engine
