@@ -1,5 +1,6 @@
 #include "engine/runtime/register_types.h"
 
+#include "engine/physics/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/tween/register_types.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types)
 {
+    RegisterPhysicsTypes(types);
     RegisterSceneTypes(types);
     RegisterTweenTypes(types);
 }

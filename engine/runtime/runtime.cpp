@@ -5,6 +5,8 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/content_files.h"
@@ -41,7 +43,8 @@ struct Runtime::Services {
 
     Tweens tweens;
 
-    // physics, navigation
+    Physics2D physics2D;
+    Physics3D physics3D;
 
     // input
 
@@ -94,7 +97,8 @@ void Runtime::RunFrame(float seconds)
     all.world.RunFirstFrameSteps();
 
     // The game moves.
-    // (physics)
+    all.physics2D.Update();
+    all.physics3D.Update();
 
     all.world.Update();
     all.world.Routines().ResumeAfterUpdate();
