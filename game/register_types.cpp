@@ -1,6 +1,8 @@
 #include "game/register_types.h"
 
+#include "game/audio/register_types.h"
+
 void RegisterGameTypes(engine::TypeRegistry& types)
 {
-    (void)types;
+    RegisterAudioTypes(types);
 }

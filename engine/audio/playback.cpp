@@ -16,8 +16,9 @@ void Playback::Start()
 
 void Playback::Stop(StopMode mode)
 {
-    if (_state == PlaybackState::Stopped)
-        return;
+    // A piano key may be pressed and let go within one slow frame, and should still be heard.
+    if (_state == PlaybackState::Starting && mode == StopMode::AllowFadeOut)
+        Update(0);
     if (mode == StopMode::AllowFadeOut && _level > 0) {
         _state = PlaybackState::Stopping;
         return;

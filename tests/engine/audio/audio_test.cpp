@@ -3,6 +3,7 @@
 #include "game/audio/sound_ids.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sound_rig.h"
+#include "tests/support/sound_spy.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,14 @@ TEST(Audio, AnInstanceFollowsItsParameterFadesOutAndStartsAgain)
     EXPECT_FALSE(thread.IsValid());
 }
 
+TEST(Audio, ANoteLetGoInTheFrameItStartedIsStillHeard)
+{
+    SoundRig rig;
+    rig.Listen(0.02F);
+    rig.Start(SoundEventIds::Animations_Piano_AN_Piano_Note_4c).Stop(StopMode::AllowFadeOut);
+    EXPECT_GT(Peak(rig.Listen(0.2F)), 0.05);
+}
+
 TEST(Audio, AOneShotOfALoopEnds)
 {
     SoundRig rig;
@@ -135,9 +144,7 @@ TEST(Audio, WithoutADeviceItWarnsOnceAndPlaysSilently)
 TEST(Audio, ALevelsEventsNeedItsBankToStartButNotToGoOn)
 {
     SoundRig rig;
-    const Object listener;
-    std::vector<SoundId> started;
-    rig->Started.Add(listener, [&](SoundId id) { started.push_back(id); });
+    SoundSpy spy;
     EXPECT_THROW(rig->PlayOneShot(SoundEventIds::Music_Music_Ending), SoundError);
     EXPECT_THROW(rig->PlayOneShot(SoundId::OfEvent("Nothing")), SoundError);
 
@@ -152,7 +159,7 @@ TEST(Audio, ALevelsEventsNeedItsBankToStartButNotToGoOn)
 
     EXPECT_THROW(rig->CreateInstance(SoundEventIds::Music_Music_Ending), SoundError);
     rig->PlayOneShot(kClick);
-    EXPECT_THAT(started, ElementsAre(SoundEventIds::Music_Music_Ending, kClick));
+    EXPECT_THAT(spy.Take(), ElementsAre(SoundEventIds::Music_Music_Ending, kClick));
 }
 
 std::string ProjectWith(const std::string& event)

@@ -1,0 +1,10 @@
+#include "game/audio/register_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "game/audio/audio_manager.h"
+#include "game/audio/main_menu_audio_behaviour.h"
+
+void RegisterAudioTypes(engine::TypeRegistry& types)
+{
+    types.Add<AudioManager, LevelSoundData, MainMenuAudioBehaviour>();
+}
