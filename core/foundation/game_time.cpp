@@ -1,0 +1,37 @@
+#include "core/foundation/game_time.h"
+
+#include "engine/base/per_run.h"
+#include "engine/base/time.h"
+
+using namespace engine;
+
+namespace Brackenloft::Core::GameTime {
+namespace {
+
+struct Pause {
+    bool isPaused = false;
+};
+
+} // namespace
+
+bool IsPaused()
+{
+    return PerRun<Pause>().isPaused;
+}
+
+void SetPaused(bool paused)
+{
+    PerRun<Pause>().isPaused = paused;
+}
+
+float DeltaTime()
+{
+    return IsPaused() ? 0 : Time::Delta();
+}
+
+float UnscaledDeltaTime()
+{
+    return DeltaTime();
+}
+
+} // namespace Brackenloft::Core::GameTime

@@ -1,0 +1,13 @@
+#pragma once
+
+/// The frame time, with a pause of its own that only those who ask here obey.
+namespace Brackenloft::Core::GameTime {
+
+bool IsPaused();
+void SetPaused(bool paused);
+
+/// 0 while paused. The engine's time has no scale, so the two are the same.
+float DeltaTime();
+float UnscaledDeltaTime();
+
+} // namespace Brackenloft::Core::GameTime
