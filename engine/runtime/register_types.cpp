@@ -1,5 +1,6 @@
 #include "engine/runtime/register_types.h"
 
+#include "engine/localization/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/tween/register_types.h"
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterPhysicsTypes(types);
     RegisterSceneTypes(types);
     RegisterTweenTypes(types);
+    RegisterLocalizationTypes(types);
 }
 
 } // namespace engine

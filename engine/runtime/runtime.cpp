@@ -5,6 +5,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/localization/localization.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/runtime/register_types.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -37,7 +40,9 @@ struct Runtime::Services {
 
     // window
 
-    // storage, net, localization
+    SaveStore saves{options.dataFolder};
+    Preferences preferences{options.dataFolder};
+    Localization localization;
 
     Audio audio{options.openSoundOutput()};
 
@@ -123,7 +128,7 @@ void Runtime::RunFrame(float seconds)
     all.world.CollectDestroyed();
     all.audio.Update(seconds);
 
-    // (storage)
+    all.preferences.Update();
 }
 
 void Runtime::Quit()

@@ -1,0 +1,150 @@
+#include "engine/storage/durable_file.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+#include "tests/support/stage.h"
+
+#include <cfloat>
+#include <fstream>
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public Test {
+protected:
+    static SaveStore& Store() { return SaveStore::Get(); }
+
+    static void SavePair(int number)
+    {
+        Store().WriteGroup("a.ksv", [number] {
+            Store().Save("first", number);
+            Store().Save("second", number);
+        });
+    }
+
+    static std::pair<int, int> LoadPair()
+    {
+        std::pair<int, int> pair;
+        Store().ReadGroup("a.ksv", [&pair] { pair = {Store().Load("first", -1), Store().Load("second", -1)}; });
+        return pair;
+    }
+
+    fs::path PathOf(const std::string& name) const { return stage.DataFolder() / name; }
+    std::string Bytes(const std::string& name) const { return DurableFile::Read(PathOf(name)); }
+
+    Stage stage;
+};
+
+TEST_F(Storage, ValuesComeBackExactlyAfterARestart)
+{
+    const std::vector<int64_t> ids{INT64_MIN, INT64_MAX, (int64_t{1} << 53) + 1};
+    const std::vector<float> floats{0.4F, 1.0F / 3, 7.038531e-26F, FLT_MAX, FLT_TRUE_MIN, -1000};
+    Store().WriteGroup("a.ksv", [&] {
+        Store().Save("ids", ids);
+        Store().Save("floats", floats);
+        Store().Save("lost", Vec3(NAN, INFINITY, 1));
+        Store().Save("text", "\"é\"\n");
+    });
+    stage.Restart();
+
+    Store().Select("a.ksv");
+    EXPECT_EQ(Store().Load("ids", std::vector<int64_t>()), ids);
+    EXPECT_EQ(Store().Load("floats", std::vector<float>()), floats);
+    EXPECT_EQ(Store().Load("lost", Vec3()), Vec3(0, FLT_MAX, 1));
+    EXPECT_EQ(Store().Load("text", std::string()), "\"é\"\n");
+    EXPECT_EQ(Store().Load("absent", 7), 7);
+}
+
+TEST_F(Storage, AGroupIsOneWriteOrNoneAndDeletingTakesThePreviousVersionToo)
+{
+    SavePair(1);
+    const std::string first = Bytes("a.ksv");
+    SavePair(2);
+    SavePair(2);
+    EXPECT_EQ(Bytes("a.ksv.previous"), first);
+
+    const auto failHalfway = [] {
+        Store().Save("first", 3);
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(Store().WriteGroup("a.ksv", failHalfway), std::runtime_error);
+    EXPECT_THAT(LoadPair(), Pair(2, 2));
+
+    Store().DeleteFile("a.ksv");
+    EXPECT_FALSE(Store().FileExists("a.ksv"));
+    EXPECT_TRUE(fs::is_empty(stage.DataFolder()));
+}
+
+TEST_F(Storage, AnUnusableFileIsSetAsideForItsPreviousVersionOrTheDefaults)
+{
+    const std::string cases[] = {
+        "",
+        R"({"version": 1, "values": {"first": 9, "sec)",
+        "\xff\xfe garbage",
+        std::string(100'000, '['),
+        "[1, 2]",
+        R"({"version": 1, "values": 3})",
+        R"({"version": 2, "values": {"first": 9, "second": 9}})",
+        R"({"version": 1, "values": {"first": 9, "second": "nine"}})",
+        R"({"version": 1, "values": {"first": 9, "second": 4294967296}})",
+    };
+    int setAside = 0;
+    for (const std::string& damaged : cases) {
+        SavePair(1);
+        SavePair(2);
+        for (const int expected : {1, -1}) {
+            std::ofstream(PathOf("a.ksv")) << damaged;
+            EXPECT_THAT(LoadPair(), Pair(expected, expected)) << damaged;
+            EXPECT_EQ(Store().FileExists("a.ksv"), expected == 1);
+            EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr("a.ksv")));
+            EXPECT_EQ(Bytes(fmt::format("a.ksv.aside{}", ++setAside)), damaged);
+        }
+    }
+}
+
+TEST_F(Storage, AFailedWriteKeepsTheOldFileAndPlayGoesOnFromMemory)
+{
+    SavePair(1);
+    const std::string old = Bytes("a.ksv");
+    // Unlike a read-only folder, this stops the superuser too.
+    fs::create_directory(PathOf("a.ksv.new"));
+    SavePair(2);
+    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr("a.ksv")));
+    EXPECT_EQ(Bytes("a.ksv"), old);
+    EXPECT_THAT(LoadPair(), Pair(2, 2));
+
+    fs::remove(PathOf("a.ksv.new"));
+    SavePair(2);
+    stage.Restart();
+    EXPECT_THAT(LoadPair(), Pair(2, 2));
+}
+
+TEST_F(Storage, NamesCannotLeaveTheFolder)
+{
+    using namespace std::string_literals;
+    for (const std::string& name : {"../a"s, "/tmp/a"s, "b/a"s, ".."s, ""s, "..\0a"s})
+        EXPECT_THROW(Store().DeleteFile(name), std::invalid_argument) << name;
+    EXPECT_FALSE(Store().FileExists(".ksv"));
+}
+
+TEST_F(Storage, ADraggedSliderIsWrittenSeldomAndItsLastValueSurvives)
+{
+    std::set<std::string> versions;
+    for (int frame = 1; frame <= 50; ++frame) {
+        Preferences::Get().SetFloat("volume", static_cast<float>(frame) / 100);
+        stage.Step();
+        versions.insert(Bytes("preferences.json"));
+    }
+    EXPECT_THAT(versions, SizeIs(2));
+    stage.Restart();
+    EXPECT_EQ(Preferences::Get().GetFloat("volume"), 0.5F);
+
+    fs::remove(PathOf("preferences.json"));
+    Preferences::Get().SetFloat("volume", 0.5F);
+    stage.StepFor(1);
+    EXPECT_FALSE(fs::exists(PathOf("preferences.json")));
+}
+
+} // namespace
+} // namespace test
