@@ -1,6 +1,7 @@
 #include "engine/runtime/register_types.h"
 
 #include "engine/localization/register_types.h"
+#include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/tween/register_types.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types)
 {
+    RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterSceneTypes(types);
     RegisterTweenTypes(types);

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/localization/localization.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/runtime/register_types.h"
@@ -50,6 +51,7 @@ struct Runtime::Services {
 
     Physics2D physics2D;
     Physics3D physics3D;
+    NavMesh navMesh;
 
     // input
 
@@ -109,7 +111,7 @@ void Runtime::RunFrame(float seconds)
     all.world.Routines().ResumeAfterUpdate();
     all.tweens.Update();
 
-    // (navigation)
+    all.navMesh.Update();
 
     // (animation)
 
