@@ -19,6 +19,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/tweens.h"
+#include "engine/window/screen.h"
 
 namespace engine {
 
@@ -39,7 +40,9 @@ struct Runtime::Services {
     World world;
     SceneLoader scenes{options.isRepeatable ? SceneLoader::Pace::Repeatable : SceneLoader::Pace::RealTime};
 
-    // window
+    Application application{options.host};
+    Window window{options.drawing, project.Title(), options.screenSize};
+    Screen screen{options.screenSize};
 
     SaveStore saves{options.dataFolder};
     Preferences preferences{options.dataFolder};
@@ -98,7 +101,9 @@ void Runtime::RunFrame(float seconds)
     all.time.Advance(seconds);
 
     // What has come in from outside.
-    // (window events, input, net)
+    all.window.PumpEvents([](const SDL_Event&) {});
+
+    // (net)
 
     all.scenes.Update();
     all.world.RunFirstFrameSteps();
@@ -127,6 +132,7 @@ void Runtime::RunFrame(float seconds)
     // (ui layout, render)
 
     all.world.Routines().ResumeAtEndOfFrame();
+    all.window.Present();
     all.world.CollectDestroyed();
     all.audio.Update(seconds);
 

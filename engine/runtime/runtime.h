@@ -2,6 +2,9 @@
 
 #include "engine/audio/sound_output.h"
 
+#include "engine/window/application.h"
+#include "engine/window/window.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +25,11 @@ struct RuntimeOptions {
     std::function<void(TypeRegistry&)> registerTypes;
     /// The program passes `OpenDeviceOutput`.
     std::function<std::unique_ptr<SoundOutput>()> openSoundOutput = OpenSilentOutput;
+
+    Drawing drawing = Drawing::OnRequest;
+    /// A window of this size; without one the game starts full screen.
+    std::optional<Vec2Int> screenSize;
+    Host host;
 
     uint64_t seed = 0;
     std::chrono::system_clock::time_point startDate;

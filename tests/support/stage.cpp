@@ -17,6 +17,7 @@ Stage::Stage(const std::function<void(RuntimeOptions&)>& adjust)
     };
     _options.startDate = sys_days(2026y / 1 / 1);
     _options.isRepeatable = true;
+    _options.host.openUrl = [this](const std::string& url) { _openedUrls.push_back(url); };
     if (adjust)
         adjust(_options);
     _runtime.emplace(_options);
@@ -66,6 +67,12 @@ SceneObject& Stage::Object(const std::string& name)
     if (roots.empty())
         throw std::runtime_error("the stage is empty");
     return FindNamedObject({.kind = DataNode::Kind::Scalar, .text = name}, {*roots.back()});
+}
+
+void OnOffScreenDisplay(RuntimeOptions& options)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    options.drawing = Drawing::EveryFrame;
 }
 
 } // namespace test

@@ -56,14 +56,21 @@ public:
         return *Object(objectName).GetComponent<T>();
     }
 
+    /// The addresses that the game would have shown in a browser since they were last taken.
+    std::vector<std::string> TakeOpenedUrls() { return std::exchange(_openedUrls, {}); }
+
     LogCapture& Log() { return _log; }
     const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
 
 private:
     LogCapture _log;
     TemporaryFolder _dataFolder;
+    std::vector<std::string> _openedUrls;
     engine::RuntimeOptions _options;
     std::optional<engine::Runtime> _runtime;
 };
+
+/// For a stage that draws every frame and takes the system's events, as the program does, but shows nothing.
+void OnOffScreenDisplay(engine::RuntimeOptions& options);
 
 } // namespace test

@@ -1,0 +1,56 @@
+#include "engine/window/application.h"
+
+#include "engine/base/log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+
+namespace engine {
+namespace {
+
+std::atomic<bool> g_wasSignalled = false;
+
+bool IsWebAddress(std::string_view url)
+{
+    const auto isBlankOrControl = [](unsigned char letter) { return letter <= ' ' || letter == '\x7f'; };
+    const auto hasScheme = [url](std::string_view scheme) { return url.starts_with(scheme) && url != scheme; };
+    return (hasScheme("http://") || hasScheme("https://")) && std::none_of(url.begin(), url.end(), isBlankOrControl);
+}
+
+} // namespace
+
+std::string Application::Version()
+{
+    return VESK2_VERSION;
+}
+
+bool Application::IsMobilePlatform()
+{
+    return RunningPlatform() == Platform::Android || RunningPlatform() == Platform::IOS;
+}
+
+void Application::OpenUrl(const std::string& url)
+{
+    if (!IsWebAddress(url))
+        Log::Warning("'{}' is not an http or https address and is not opened", url);
+    else if (const auto& open = Get()._host.openUrl)
+        open(url);
+    else if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("cannot open {}: {}", url, SDL_GetError());
+}
+
+bool Application::IsQuitting()
+{
+    return Get()._isQuitting || g_wasSignalled;
+}
+
+void Application::QuitOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { g_wasSignalled = true; });
+}
+
+} // namespace engine
