@@ -3,6 +3,7 @@
 #include "engine/localization/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/tween/register_types.h"
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterSceneTypes(types);
+    RegisterRenderTypes(types);
     RegisterTweenTypes(types);
     RegisterLocalizationTypes(types);
 }

@@ -9,6 +9,8 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_3d.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/draw_order.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/content_files.h"
@@ -58,7 +60,10 @@ struct Runtime::Services {
 
     // input
 
-    // render, text
+    DrawOrder drawOrder;
+    DebugLines debugLines;
+
+    // text
 
     // animation
 
@@ -129,7 +134,9 @@ void Runtime::RunFrame(float seconds)
     all.world.CollectDestroyed();
 
     // What goes out.
-    // (ui layout, render)
+    // (ui layout)
+
+    all.debugLines.DropExpired();
 
     all.world.Routines().ResumeAtEndOfFrame();
     all.window.Present();

@@ -1,0 +1,9 @@
+// A texture as it is, whatever the colours of the vertices.
+#pragma keeps_alpha
+
+uniform sampler2D _MainTex;
+
+void main()
+{
+    fragColor = Sample(_MainTex, uv);
+}
