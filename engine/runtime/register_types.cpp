@@ -2,9 +2,11 @@
 
 #include "engine/localization/register_types.h"
 #include "engine/navigation/register_types.h"
+#include "engine/animation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
+#include "engine/story/register_types.h"
 #include "engine/tween/register_types.h"
 
 namespace engine {
@@ -15,6 +17,10 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterPhysicsTypes(types);
     RegisterSceneTypes(types);
     RegisterRenderTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterSceneTypes(types);
+    RegisterStoryTypes(types);
     RegisterTweenTypes(types);
     RegisterLocalizationTypes(types);
 }

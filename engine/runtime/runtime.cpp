@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/base/jobs.h"
 #include "engine/base/per_run.h"
@@ -65,9 +66,9 @@ struct Runtime::Services {
 
     // text
 
-    // animation
+    AnimationSystem animation;
 
-    // camera, story
+    // camera
 
     // ui
 };
@@ -117,19 +118,20 @@ void Runtime::RunFrame(float seconds)
     all.physics2D.Update();
     all.physics3D.Update();
 
+    all.animation.UpdateTimelines();
     all.world.Update();
     all.world.Routines().ResumeAfterUpdate();
     all.tweens.Update();
 
     all.navMesh.Update();
 
-    // (animation)
+    all.animation.Update();
 
     // What follows the movers.
     all.world.LateUpdate();
-    // (sorting maps, cameras)
+    // (cameras)
 
-    // (constraints)
+    all.animation.ApplyConstraints();
 
     all.world.CollectDestroyed();
 
