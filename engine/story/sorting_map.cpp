@@ -1,6 +1,7 @@
 #include "engine/story/sorting_map.h"
 
 #include "engine/animation/keys.h"
+#include "engine/render/sorted.h"
 #include "engine/scene/type.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ void SortingMapFollower::Refresh()
 {
     if (!_map)
         return;
+    if (const Ref<SortingGroup> group = GetComponent<SortingGroup>())
+        group->SetSortingOrder(_map->OrderAt(Owner().Position()));
     if (_scalesObject && ScaleFactor() > 0) {
         // Whoever turns the figure round by mirroring it keeps that.
         const Vec3 scale = Owner().LocalScale();

@@ -1,3 +1,4 @@
+#include "engine/render/sorted.h"
 #include "engine/story/cutscene.h"
 #include "engine/story/sorting_map.h"
 #include "engine/story/story.h"
@@ -84,10 +85,11 @@ TEST(SortingMaps, AFollowerTakesItsDepthFromTheHeightOfItsFeetInThePainting)
           position: [30, 10]
           SortingMap: {scale: {850: 1, 650: 0.5}, speed: {650: 0.2, 850: 1}}
           children:
-            Crab: {position: [0, -2.5], scale: [-2, 2], SortingMapFollower: {scalesObject: true}}
+            Crab: {position: [0, -2.5], scale: [-2, 2], SortingGroup: , SortingMapFollower: {scalesObject: true}}
         Flat: {SortingMap: })");
     auto& crab = Stage::Get<SortingMapFollower>("Crab");
     stage.Step();
+    EXPECT_EQ(Stage::Get<SortingGroup>("Crab").SortingOrder(), 700);
     EXPECT_NEAR(crab.SpeedFactor(), 0.4F, 1e-4F);
     EXPECT_THAT(crab.Owner().LocalScale(), IsNear(Vec3(-1.25F, 1.25F, 0.625F)));
 
