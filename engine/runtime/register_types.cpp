@@ -1,5 +1,6 @@
 #include "engine/runtime/register_types.h"
 
+#include "engine/input/register_types.h"
 #include "engine/localization/register_types.h"
 #include "engine/navigation/register_types.h"
 #include "engine/animation/register_types.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types)
 {
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterInputTypes(types);
     RegisterSceneTypes(types);
     RegisterRenderTypes(types);
     RegisterAnimationTypes(types);

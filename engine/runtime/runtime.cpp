@@ -6,6 +6,8 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/input/system_input.h"
 #include "engine/localization/localization.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics_2d.h"
@@ -59,7 +61,8 @@ struct Runtime::Services {
     Physics3D physics3D;
     NavMesh navMesh;
 
-    // input
+    Input input;
+    SystemInput systemInput;
 
     DrawOrder drawOrder;
     DebugLines debugLines;
@@ -107,7 +110,8 @@ void Runtime::RunFrame(float seconds)
     all.time.Advance(seconds);
 
     // What has come in from outside.
-    all.window.PumpEvents([](const SDL_Event&) {});
+    all.systemInput.Pump();
+    all.input.Update();
 
     // (net)
 

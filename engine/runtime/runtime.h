@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/sound_output.h"
-
 #include "engine/window/application.h"
 #include "engine/window/window.h"
 
