@@ -1,9 +1,9 @@
 #include "engine/runtime/register_types.h"
 
+#include "engine/animation/register_types.h"
 #include "engine/input/register_types.h"
 #include "engine/localization/register_types.h"
 #include "engine/navigation/register_types.h"
-#include "engine/animation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
@@ -20,8 +20,6 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterSceneTypes(types);
     RegisterRenderTypes(types);
     RegisterAnimationTypes(types);
-    RegisterPhysicsTypes(types);
-    RegisterSceneTypes(types);
     RegisterStoryTypes(types);
     RegisterTweenTypes(types);
     RegisterLocalizationTypes(types);
