@@ -1,8 +1,10 @@
 #include "core/register_types.h"
 
+#include "core/cameras/register_types.h"
 #include "core/foundation/register_types.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& types)
 {
+    RegisterCoreCameraTypes(types);
     RegisterFoundationTypes(types);
 }

@@ -1,8 +1,10 @@
 #include "game/register_types.h"
 
 #include "game/audio/register_types.h"
+#include "game/world/cameras/register_types.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types)
 {
+    RegisterWorldCameraTypes(types);
     RegisterAudioTypes(types);
 }

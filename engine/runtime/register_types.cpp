@@ -1,6 +1,7 @@
 #include "engine/runtime/register_types.h"
 
 #include "engine/animation/register_types.h"
+#include "engine/camera/register_types.h"
 #include "engine/input/register_types.h"
 #include "engine/localization/register_types.h"
 #include "engine/navigation/register_types.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types)
 {
+    RegisterCameraTypes(types);
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterInputTypes(types);

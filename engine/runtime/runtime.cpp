@@ -6,6 +6,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/input/input.h"
 #include "engine/input/system_input.h"
 #include "engine/localization/localization.h"
@@ -71,8 +72,6 @@ struct Runtime::Services {
 
     AnimationSystem animation;
 
-    // camera
-
     // ui
 };
 
@@ -133,7 +132,7 @@ void Runtime::RunFrame(float seconds)
 
     // What follows the movers.
     all.world.LateUpdate();
-    // (cameras)
+    CameraBrain::UpdateAll();
 
     all.animation.ApplyConstraints();
 

@@ -1,0 +1,23 @@
+#include "core/cameras/register_types.h"
+
+#include "core/cameras/anchor_to_viewport.h"
+#include "core/cameras/blend_notifiers.h"
+#include "core/cameras/camera_followers.h"
+#include "core/cameras/camera_movers.h"
+#include "core/cameras/force_screen_width.h"
+#include "core/cameras/force_screen_width_camera_brain.h"
+#include "core/cameras/parallax_2d.h"
+#include "core/cameras/scale_to_screen.h"
+#include "engine/scene/type_registry.h"
+
+void RegisterCoreCameraTypes(engine::TypeRegistry& types)
+{
+    using namespace BL::Core;
+    types.Add<CameraRef, Brackenloft::Core::SetCameraRefWhenEnabled, AnchorToViewport, ScaleToScreen, Parallax2D>();
+    types.Add<CameraFollowBasic, AlignWithCam, CameraDepthNormalAccess>();
+    types.Add<HoldRightMouseToRotate, FirstPersonCameraRotation, FirstPersonCameraTranslation, PanCameraLeftRightUpDown,
+              MoveLeftRightUpDown>();
+    types.Add<ForceScreenWidth, ForceScreenWidthVirtualCam, ForceScreenWidthCameraBrain, ForceMinScreenWidthAndHeight,
+              IgnoreForceScreenWidthVirtualCam>();
+    types.Add<VirtualCameras::CamBlendFinishedNotifier, VirtualCameras::GlobalCamBlendNotifier>();
+}
