@@ -20,6 +20,22 @@ void Physics2D::RaycastAll(const Ray& ray, std::vector<RaycastHit2D>& hits, floa
     });
 }
 
+void Physics2D::ReportTriggersPassed(Collider2D& mover, Vec2 from, Vec2 to)
+{
+    const Vec2 direction = NormalizedOrZero(to - from);
+    std::vector<RaycastHit2D> passed;
+    Get()._space.CastAll(kAllLayers, passed, [&](Collider2D& other) -> std::optional<RaycastHit2D> {
+        const float along = glm::dot(Vec2(other.WorldBounds().center) - from, direction);
+        const Vec2 nearest = from + direction * Clamp(along, 0.0F, glm::distance(from, to));
+        if (!other.IsTrigger() || !other.OverlapPoint(nearest) || other.OverlapPoint(from) || other.OverlapPoint(to))
+            return std::nullopt;
+        return RaycastHit2D{other, Vec3(nearest, 0), {}, along};
+    });
+    for (const RaycastHit2D& hit : passed)
+        if (hit.collider && hit.collider->IsActiveAndEnabled() && mover.IsActiveAndEnabled())
+            NotifyListeners(hit.collider->Owner(), &ITriggerListener2D::OnTriggerEnter2D, mover);
+}
+
 void Physics2D::Update()
 {
     bool isAnyMoving = false;

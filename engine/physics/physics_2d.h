@@ -21,6 +21,11 @@ public:
     static void RaycastAll(const Ray& ray, std::vector<RaycastHit2D>& hits, float maxDistance = INFINITY,
                            LayerMask layers = kDefaultRaycastLayers);
 
+    /// Contacts are found only where things stand, so a fast mover can leap a trigger. This tells the listeners of
+    /// each trigger that lies between the two points, and holds neither, that the mover has entered, in the order met.
+    /// A trigger counts when it holds the point of the way that is nearest to its middle: exact for circles.
+    static void ReportTriggersPassed(Collider2D& mover, Vec2 from, Vec2 to);
+
     void Update();
     PhysicsSpace<Collider2D>& Space() { return _space; }
 
