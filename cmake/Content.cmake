@@ -36,3 +36,17 @@ function(vesk2_bake outputs)
     endforeach()
     return(PROPAGATE ${outputs})
 endfunction()
+
+# vesk2_font(OUTPUTS NAME FILE PACKAGE): copies an installed font to fonts/NAME.typeface, with its licence beside it.
+function(vesk2_font outputs name file package)
+    find_file(VESK2_FONT_${name} ${file} PATHS /usr/share/fonts PATH_SUFFIXES opentype/ebgaramond truetype/noto REQUIRED)
+    find_file(VESK2_LICENCE_${name} copyright PATHS /usr/share/doc/${package} NO_DEFAULT_PATH REQUIRED)
+    set(stem ${VESK2_CONTENT_DIR}/fonts/${name})
+    add_custom_command(OUTPUT ${stem}.typeface ${stem}.licence.txt
+        COMMAND ${CMAKE_COMMAND} -E copy ${VESK2_FONT_${name}} ${stem}.typeface
+        COMMAND ${CMAKE_COMMAND} -E copy ${VESK2_LICENCE_${name}} ${stem}.licence.txt
+        DEPENDS ${VESK2_FONT_${name}} ${VESK2_LICENCE_${name}}
+        COMMENT "Copying ${file}")
+    list(APPEND ${outputs} ${stem}.typeface)
+    return(PROPAGATE ${outputs})
+endfunction()

@@ -9,6 +9,7 @@
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/story/register_types.h"
+#include "engine/text/register_types.h"
 #include "engine/tween/register_types.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterStoryTypes(types);
     RegisterTweenTypes(types);
     RegisterLocalizationTypes(types);
+    RegisterTextTypes(types);
 }
 
 } // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterTextTypes(TypeRegistry& types);
+
+} // namespace engine
