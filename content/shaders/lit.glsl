@@ -12,7 +12,7 @@ uniform int _DstBlend = 0;
 
 void main()
 {
-    vec4 surface = Sample(_MainTex, uv) * color;
+    vec4 surface = texture(_MainTex, uv) * color;
 #ifdef _ALPHATEST_ON
     if (surface.a < _Cutoff)
         discard;

@@ -6,5 +6,5 @@ uniform vec4 _Color = vec4(1.0);
 
 void main()
 {
-    fragColor = Sample(_MainTex, uv) * color;
+    fragColor = texture(_MainTex, uv) * color;
 }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// What a camera wipes before it draws.
-enum class ClearFlags { SolidColor, DepthOnly, Nothing };
+/// Whether a camera wipes its part of the target before it draws. Depth never carries over from another camera.
+enum class ClearFlags { SolidColor, Nothing };
 
 /// The bits of a camera's depth-texture mode.
 inline constexpr int kDepthTexture = 1;

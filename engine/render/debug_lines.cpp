@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 
 constexpr float kPixelsWide = 1.5F;
-constexpr std::array kRibbonIndices{0, 1, 2, 2, 1, 3};
 
 } // namespace
 
@@ -36,7 +35,7 @@ void DebugLines::Draw(DrawList& list) const
             return Vertex{.position = end + side * sign / view.PixelsPerUnitAt(end), .color = line.color};
         };
         const std::array corners{corner(line.from, -1), corner(line.from, 1), corner(line.to, -1), corner(line.to, 1)};
-        list.AddTriangles({.ignoresDepth = !line.depthTest}, Mat4(1), corners, kRibbonIndices);
+        list.AddTriangles({.ignoresDepth = !line.depthTest}, Mat4(1), corners, kQuadIndices);
     }
 }
 

@@ -5,11 +5,15 @@
 namespace engine {
 namespace {
 
-constexpr std::array kQuadIndices{0, 1, 2, 2, 1, 3};
+/// A picture is halved once it is shown 2 / this times too small. Later it would shimmer, and sooner look soft.
+constexpr float kHalvingLead = 1.2F;
 
-const Material& MaterialOf(const DrawState& state)
+/// Chosen here once for the quad, because a software rasteriser takes three times as long when it must choose.
+int MipLevelOf(Vec2 texels, Vec2 pixels)
 {
-    return state.material != nullptr ? *state.material : *Material::Default();
+    const Vec2 shrinkage = glm::abs(texels / pixels);
+    const float most = std::max(shrinkage.x, shrinkage.y) * kHalvingLead;
+    return most >= 2 ? std::ilogb(std::min(most, static_cast<float>(Texture::kLargestSide))) : 0;
 }
 
 } // namespace
@@ -25,11 +29,17 @@ void DrawList::Begin(const View& view)
 
 void DrawList::AddQuad(const DrawState& state, const Mat4& localToWorld, const Rect& area, const Rect& uv, Color color)
 {
+    Batch batch = Resolve(state, localToWorld);
+    if (const Texture* texture = batch.state.texture; texture != nullptr && texture->HasMipLevels()) {
+        const Vec2 scale(glm::length(Vec3(localToWorld[0])), glm::length(Vec3(localToWorld[1])));
+        const float pixelsPerUnit = _view.PixelsPerUnitAt(localToWorld * Vec4(area.Center(), 0, 1));
+        batch.mipLevel = MipLevelOf(uv.Size() * Vec2(texture->Size()), area.Size() * scale * pixelsPerUnit);
+    }
     const auto corner = [&](Vec2 share) {
         return Vertex{{area.Min() + area.Size() * share, 0}, uv.Min() + uv.Size() * share, color};
     };
     const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 0}), corner({1, 1})};
-    AddTriangles(state, localToWorld, corners, kQuadIndices);
+    Add(batch, localToWorld, corners, kQuadIndices);
 }
 
 void DrawList::AddTriangles(const DrawState& state, const Mat4& localToWorld, std::span<const Vertex> vertices,
@@ -38,54 +48,68 @@ void DrawList::AddTriangles(const DrawState& state, const Mat4& localToWorld, st
     for (const int index : indices)
         if (static_cast<size_t>(index) >= vertices.size())
             throw ArgumentOutOfRange("vertex index", index);
+    if (indices.size() >= 3)
+        Add(Resolve(state, localToWorld), localToWorld, vertices, indices.first(indices.size() / 3 * 3));
+}
 
-    const Material& material = MaterialOf(state);
+bool DrawList::NeedsDepth() const
+{
+    return std::any_of(_batches.begin(), _batches.end(),
+                       [](const Batch& batch) { return batch.state.material->WritesDepth(); });
+}
+
+Batch DrawList::Resolve(const DrawState& state, const Mat4& localToWorld) const
+{
+    Batch batch{.state = state, .maskSet = _maskSet};
+    if (state.material == nullptr)
+        batch.state.material = Material::Default().get();
+    if (state.texture == nullptr)
+        batch.state.texture = batch.state.material->MainTexture().get();
+    if (state.clip) {
+        const Vec2 a = glm::round(_view.ToPixels({state.clip->Min(), localToWorld[3].z}));
+        const Vec2 b = glm::round(_view.ToPixels({state.clip->Max(), localToWorld[3].z}));
+        batch.state.clip = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
+    batch.isOpaque = batch.state.material->GetShader()->KeepsAlpha() &&
+                     state.maskInteraction == MaskInteraction::None &&
+                     (batch.state.texture == nullptr || batch.state.texture->IsOpaque());
+    return batch;
+}
+
+void DrawList::Add(Batch batch, const Mat4& localToWorld, std::span<const Vertex> vertices,
+                   std::span<const int> indices)
+{
+    const Material& material = *batch.state.material;
     const Color tint = material.MainColor();
+    const auto isUnseen = [&tint](const Vertex& vertex) { return vertex.color.a * tint.a <= 0; };
+    if (std::all_of(vertices.begin(), vertices.end(), isUnseen) && material.DestinationBlend() != BlendFactor::Zero)
+        return;
+
     const glm::mat3 axes(localToWorld);
     const size_t firstVertex = _vertices.size();
-    float lowestAlpha = 1;
-    float highestAlpha = 0;
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color * tint;
-        const float alpha = Clamp01(color.a);
-        lowestAlpha = std::min(lowestAlpha, alpha);
-        highestAlpha = std::max(highestAlpha, alpha);
-        _vertices.push_back(
-            {localToWorld * Vec4(vertex.position, 1), vertex.uv, color.WithAlpha(alpha), axes * vertex.normal});
-    }
-    if (indices.size() < 3 || (highestAlpha == 0 && material.DestinationBlend() != BlendFactor::Zero)) {
-        _vertices.resize(firstVertex);
-        return;
+        batch.isOpaque = batch.isOpaque && color.a >= 1;
+        _vertices.push_back({localToWorld * Vec4(vertex.position, 1), vertex.uv, color, axes * vertex.normal});
     }
 
     // A mirror image would otherwise show its back.
     const bool isMirrored = material.GetShader()->CullsBackFaces() && glm::determinant(axes) < 0;
-    const size_t count = indices.size() / 3 * 3;
-    for (size_t i = 0; i < count; i += 3)
+    batch.firstIndex = _indices.size();
+    batch.indexCount = indices.size();
+    for (size_t i = 0; i < indices.size(); i += 3)
         for (const size_t corner : {isMirrored ? i + 2 : i, i + 1, isMirrored ? i : i + 2})
             _indices.push_back(static_cast<uint32_t>(firstVertex + indices[corner]));
-    AddToBatch(state, localToWorld[3].z, lowestAlpha == 1, count);
+    Append(batch);
 }
 
-void DrawList::AddToBatch(DrawState state, float depth, bool hasOpaqueColors, size_t indexCount)
+void DrawList::Append(const Batch& batch)
 {
-    state.material = &MaterialOf(state);
-    if (state.texture == nullptr)
-        state.texture = state.material->MainTexture().get();
-    if (state.clip) {
-        const Vec2 a = glm::round(_view.ToPixels({state.clip->Min(), depth}));
-        const Vec2 b = glm::round(_view.ToPixels({state.clip->Max(), depth}));
-        state.clip = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-    }
-    const bool isOpaque = hasOpaqueColors && state.material->GetShader()->KeepsAlpha() &&
-                          (state.texture == nullptr || state.texture->IsOpaque());
-
-    const auto isAlike = [&](const Batch& batch) {
-        return batch.state == state && batch.isOpaque == isOpaque && batch.maskSet == _maskSet;
-    };
-    if (_batches.empty() || !isAlike(_batches.back()))
-        _batches.push_back({state, isOpaque, _maskSet, _indices.size() - indexCount});
-    _batches.back().indexCount += indexCount;
+    const auto key = [](const Batch& of) { return std::tie(of.state, of.isOpaque, of.mipLevel, of.maskSet); };
+    if (!_batches.empty() && key(_batches.back()) == key(batch))
+        _batches.back().indexCount += batch.indexCount;
+    else
+        _batches.push_back(batch);
 }
 
 } // namespace engine

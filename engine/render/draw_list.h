@@ -40,6 +40,8 @@ struct Batch {
     DrawState state;
     /// Nothing shows through, so it needs no blending.
     bool isOpaque = false;
+    /// How many times to halve the texture; without a number the graphics card works it out for each pixel.
+    std::optional<int> mipLevel;
     /// Which set of masks it marks or is tested against.
     int maskSet = 0;
     size_t firstIndex = 0;
@@ -61,12 +63,17 @@ public:
     /// Forgets the masks added so far.
     void BeginMaskSet() { ++_maskSet; }
 
+    /// Whether anything in it is solid enough to hide what is drawn later.
+    bool NeedsDepth() const;
+
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
-    void AddToBatch(DrawState state, float depth, bool hasOpaqueColors, size_t indexCount);
+    Batch Resolve(const DrawState& state, const Mat4& localToWorld) const;
+    void Add(Batch batch, const Mat4& localToWorld, std::span<const Vertex> vertices, std::span<const int> indices);
+    void Append(const Batch& batch);
 
     View _view{Vec2Int(1)};
     std::vector<Vertex> _vertices;
@@ -76,5 +83,7 @@ private:
 };
 
 inline constexpr Rect kWholeTexture{0, 0, 1, 1};
+/// The two triangles of the corners bottom left, top left, bottom right, top right.
+inline constexpr std::array kQuadIndices{0, 1, 2, 2, 1, 3};
 
 } // namespace engine

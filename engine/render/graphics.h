@@ -18,7 +18,8 @@ void Blit(const Texture& source, RenderTexture& destination, const Material& mat
 /// Runs a kernel over this many thread groups.
 void Dispatch(const ComputeShader& shader, int kernel, glm::ivec3 groups);
 
-/// Copies a block of the active render target to the bottom left of a texture's pixel copy.
+/// Copies a block of the active render target to the bottom left of an RGBA8 pixel copy.
+/// The screen itself holds a picture only at the end of a frame.
 void ReadPixels(const PixelBlock& block, Texture& destination);
 
 /// The screen as the scene stands now, drawn afresh.

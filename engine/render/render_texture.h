@@ -5,7 +5,7 @@
 namespace engine {
 
 struct RenderTextureOptions {
-    /// Any number above 0 gives it a depth and a stencil buffer.
+    /// Any number above 0 gives it a depth buffer.
     int depthBits = 24;
     /// Says that its bytes are display colours. The engine blends display colours throughout and never converts them.
     bool isSrgb = true;

@@ -22,7 +22,7 @@ void SpriteMask::Draw(DrawList& list) const
     const Rect area = _sprite->Area();
     const Mat4& toWorld = Owner().LocalToWorld();
     if (list.GetView().Sees(Bounds::FromCorners({area.Min(), 0}, {area.Max(), 0}).Transformed(toWorld)))
-        AddSprite(list, {.material = &_material, .isMask = true, .ignoresDepth = true}, toWorld, *_sprite, {area});
+        AddSprite(list, {.material = &_material, .isMask = true}, toWorld, *_sprite, {area});
 }
 
 void SpriteMask::OnEnabled()

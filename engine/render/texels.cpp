@@ -109,12 +109,14 @@ std::vector<uint8_t> ToRgba(std::span<const uint8_t> bytes, Vec2Int size, Textur
     return rgba;
 }
 
-void Premultiply(std::span<uint8_t> rgba)
+void ToCardForm(std::span<uint8_t> rgba)
 {
-    for (size_t texel = 0; texel < rgba.size(); texel += kChannels)
+    for (size_t texel = 0; texel < rgba.size(); texel += kChannels) {
+        std::swap(rgba[texel], rgba[texel + 2]);
         if (const int alpha = rgba[texel + kAlpha]; alpha != 255)
             for (uint8_t& channel : rgba.subspan(texel, kAlpha))
                 channel = static_cast<uint8_t>((channel * alpha + 127) / 255);
+    }
 }
 
 void Unpremultiply(std::span<uint8_t> rgba)
@@ -127,7 +129,7 @@ void Unpremultiply(std::span<uint8_t> rgba)
 
 std::vector<MipLevel> BuildMipLevels(std::vector<uint8_t> rgba, Vec2Int size)
 {
-    Premultiply(rgba);
+    ToCardForm(rgba);
     std::vector<MipLevel> levels;
     levels.push_back({size, std::move(rgba)});
     while (levels.back().size != Vec2Int(1))

@@ -25,7 +25,7 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 };
 
-/// One size of a picture as the graphics card takes it: RGBA8, premultiplied.
+/// One size of a picture, as `Texels::ToCardForm` leaves it.
 struct MipLevel {
     Vec2Int size{};
     std::vector<uint8_t> bytes;
@@ -38,7 +38,8 @@ Color32 Read(std::span<const uint8_t> bytes, Vec2Int size, TextureFormat format,
 
 std::vector<uint8_t> FromRgba(std::vector<uint8_t> rgba, Vec2Int size, TextureFormat format);
 std::vector<uint8_t> ToRgba(std::span<const uint8_t> bytes, Vec2Int size, TextureFormat format);
-void Premultiply(std::span<uint8_t> rgba);
+/// Premultiplies, and puts blue first: that is the order of the screen, and the one that is drawn fastest.
+void ToCardForm(std::span<uint8_t> rgba);
 void Unpremultiply(std::span<uint8_t> rgba);
 
 /// The picture and its halvings, down to one pixel.

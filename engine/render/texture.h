@@ -48,6 +48,8 @@ public:
     TextureFormat Format() const { return _format; }
     /// True when it is known that nothing shows through.
     bool IsOpaque() const { return _isOpaque; }
+    /// A picture also has smaller versions of itself, until it is edited.
+    bool HasMipLevels() const { return !_picture.empty() && _version == 0; }
 
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap) { _wrap = wrap; }
@@ -90,7 +92,7 @@ private:
     std::vector<uint8_t>& PixelCopy() const;
 
     /// True while it shows its picture just as it was baked.
-    bool ShowsPicture() const { return !_picture.empty() && _format == TextureFormat::RGBA8 && _version == 0; }
+    bool ShowsPicture() const { return HasMipLevels() && _format == TextureFormat::RGBA8; }
     void StartDecoding() const;
 
     Vec2Int _size{};

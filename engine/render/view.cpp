@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -42,7 +43,8 @@ Vec2 View::ToPixels(Vec3 world) const
 
 float View::PixelsPerUnitAt(Vec3 world) const
 {
-    return _camera != nullptr ? _pixels.height / (2 * _camera->HalfSizeAt(DepthOf(world)).y) : 1;
+    const float distance = glm::dot(glm::row(_worldToClip, 3), Vec4(world, 1));
+    return glm::length(Vec3(glm::row(_worldToClip, 1))) * _pixels.height / (2 * distance);
 }
 
 void View::FindPlanes()

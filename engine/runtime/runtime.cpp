@@ -13,8 +13,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_3d.h"
-#include "engine/render/debug_lines.h"
-#include "engine/render/draw_order.h"
+#include "engine/render/rendering.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/content_files.h"
@@ -65,8 +64,7 @@ struct Runtime::Services {
     Input input;
     SystemInput systemInput;
 
-    DrawOrder drawOrder;
-    DebugLines debugLines;
+    Rendering rendering;
 
     // text
 
@@ -141,7 +139,7 @@ void Runtime::RunFrame(float seconds)
     // What goes out.
     // (ui layout)
 
-    all.debugLines.DropExpired();
+    all.rendering.DrawFrame();
 
     all.world.Routines().ResumeAtEndOfFrame();
     all.window.Present();

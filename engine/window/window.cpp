@@ -11,8 +11,6 @@ namespace engine {
 namespace {
 
 constexpr Vec2Int kOffScreenSize{16, 16};
-constexpr int kDepthBits = 24;
-constexpr int kStencilBits = 8;
 
 [[noreturn]] void Fail(std::string_view problem)
 {
@@ -59,8 +57,8 @@ SDL_Window* OpenWindow(const std::string& title, std::optional<Vec2Int> size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    // A depth or stencil buffer, even unused, keeps a software rasteriser off its fast path.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!size) {

@@ -1,6 +1,7 @@
 #include "tests/support/stage.h"
 
 #include "app/register_types.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/scene_loader.h"
 
@@ -59,6 +60,18 @@ bool Stage::StepUntil(const std::function<bool()>& condition, float mostSeconds)
     for (auto frames = std::lround(mostSeconds / kFrame); frames > 0 && !condition(); --frames)
         Step();
     return condition();
+}
+
+AssetRef<Texture> Stage::Capture()
+{
+    return Graphics::CaptureScreen();
+}
+
+void Stage::SaveShot(const std::string& name)
+{
+    const std::filesystem::path file = BuildFolder() / "shots" / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    Graphics::SavePng(*Capture(), file);
 }
 
 SceneObject& Stage::Object(const std::string& name)

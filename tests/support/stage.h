@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
@@ -58,6 +59,11 @@ public:
 
     /// The addresses that the game would have shown in a browser since they were last taken.
     std::vector<std::string> TakeOpenedUrls() { return std::exchange(_openedUrls, {}); }
+
+    /// The screen as the scene stands now.
+    static engine::AssetRef<engine::Texture> Capture();
+    /// Writes it to shots/NAME.png in the build folder, for a person to look at.
+    static void SaveShot(const std::string& name);
 
     LogCapture& Log() { return _log; }
     const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }

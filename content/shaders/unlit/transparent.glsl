@@ -5,5 +5,5 @@ uniform sampler2D _MainTex;
 
 void main()
 {
-    fragColor = Sample(_MainTex, uv);
+    fragColor = texture(_MainTex, uv);
 }

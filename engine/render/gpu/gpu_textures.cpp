@@ -1,0 +1,194 @@
+#include "engine/render/gpu/gpu_textures.h"
+
+#include <epoxy/gl.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr size_t kRepeatBit = 1;
+constexpr size_t kPointBit = 2;
+constexpr size_t kMipBit = 4;
+
+void ConfigureSampler(GLuint sampler, size_t bits)
+{
+    const bool isPoint = (bits & kPointBit) != 0;
+    const GLint filter = isPoint ? GL_NEAREST : GL_LINEAR;
+    const GLint mipFilter = isPoint ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, (bits & kMipBit) != 0 ? mipFilter : filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(sampler, axis, (bits & kRepeatBit) != 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void SetSwizzle(GLint red, GLint green, GLint blue, GLint alpha)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, red);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, green);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+void SetLevel(int level, Vec2Int size, GLenum format, const uint8_t* bytes)
+{
+    const auto storage = static_cast<GLint>(format == GL_RED ? GL_R8 : format);
+    glTexImage2D(GL_TEXTURE_2D, level, storage, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, bytes);
+}
+
+std::vector<uint8_t> CopyBlock(std::span<const uint8_t> bytes, int width, size_t pixelBytes, const PixelBlock& block)
+{
+    std::vector<uint8_t> copy;
+    copy.reserve(pixelBytes * block.Size().x * block.Size().y);
+    for (size_t y = block.min.y; y < static_cast<size_t>(block.max.y); ++y) {
+        const auto row = bytes.subspan((y * width + block.min.x) * pixelBytes, block.Size().x * pixelBytes);
+        copy.insert(copy.end(), row.begin(), row.end());
+    }
+    return copy;
+}
+
+} // namespace
+
+GpuTextures::GpuTextures()
+    : _colorFormat(epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glGenSamplers(static_cast<GLsizei>(_samplers.size()), _samplers.data());
+    for (size_t bits = 0; bits < _samplers.size(); ++bits)
+        ConfigureSampler(_samplers[bits], bits);
+}
+
+void GpuTextures::Prepare(const Texture& texture) const
+{
+    const auto known = _copies.find(&texture);
+    if (known == _copies.end() || !known->second.source)
+        texture.StartDecoding();
+}
+
+void GpuTextures::Bind(int unit, const Texture* texture, const Sampling& sampling)
+{
+    const Texture& shown = texture != nullptr ? *texture : _white;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Copy& copy = CopyOf(shown);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    const int levelCount = shown.HasMipLevels() ? copy.levelCount : 1;
+    const int baseLevel = std::min(sampling.mipLevel.value_or(0), levelCount - 1);
+    if (std::exchange(copy.baseLevel, baseLevel) != baseLevel)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
+
+    glBindSampler(unit, _samplers[(sampling.repeats || shown.Wrap() == TextureWrap::Repeat ? kRepeatBit : 0) |
+                                  (shown.Filter() == TextureFilter::Point ? kPointBit : 0) |
+                                  (levelCount > 1 && !sampling.mipLevel ? kMipBit : 0)]);
+}
+
+void GpuTextures::BindImage(int unit, const Texture* texture)
+{
+    const auto* target = dynamic_cast<const RenderTexture*>(texture);
+    if (target == nullptr || !target->Options().allowsRandomWrite)
+        throw std::runtime_error("a compute shader's image must be a render texture that allows random writes");
+    glBindImageTexture(unit, CopyOf(*target).name, 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
+}
+
+void GpuTextures::BindTarget(const RenderTexture* target)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? CopyOf(*target).framebuffer : 0);
+}
+
+void GpuTextures::DropUnused()
+{
+    std::erase_if(_copies, [](const auto& entry) {
+        if (!entry.second.source)
+            Release(entry.second);
+        return !entry.second.source;
+    });
+}
+
+GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture)
+{
+    Copy& copy = _copies[&texture];
+    if (!copy.source) {
+        // What is there belonged to an earlier texture at the same address.
+        Release(std::exchange(copy, {texture}));
+        glGenTextures(1, &copy.name);
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        if (const auto* target = dynamic_cast<const RenderTexture*>(&texture))
+            CreateTarget(*target, copy);
+        else if (!Guarded(texture, [&] { Upload(texture, copy); }))
+            SetLevel(0, {1, 1}, GL_RGBA, std::array<uint8_t, 4>().data());
+    } else if (!texture._applied.IsEmpty() && copy.framebuffer == 0) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        Guarded(texture, [&] { UploadBlock(texture, texture._applied); });
+    }
+    texture._applied = {};
+    return copy;
+}
+
+void GpuTextures::Upload(const Texture& texture, Copy& copy) const
+{
+    if (texture.Format() == TextureFormat::Alpha8) {
+        SetSwizzle(GL_RED, GL_RED, GL_RED, GL_RED);
+        SetLevel(0, texture.Size(), GL_RED, texture.RawData().data());
+        return;
+    }
+    if (_colorFormat == GL_RGBA)
+        SetSwizzle(GL_BLUE, GL_GREEN, GL_RED, GL_ALPHA);
+    if (!texture.HasMipLevels()) {
+        SetLevel(0, texture.Size(), _colorFormat, nullptr);
+        UploadBlock(texture, {{0, 0}, texture.Size()});
+        return;
+    }
+
+    texture.StartDecoding();
+    const std::vector<MipLevel> levels =
+        texture.ShowsPicture()
+            ? texture._decoding.get()
+            : Texels::BuildMipLevels(Texels::ToRgba(texture.RawData(), texture.Size(), texture.Format()),
+                                     texture.Size());
+    copy.levelCount = static_cast<int>(levels.size());
+    for (int i = 0; i < copy.levelCount; ++i)
+        SetLevel(i, levels[i].size, _colorFormat, levels[i].bytes.data());
+}
+
+void GpuTextures::UploadBlock(const Texture& texture, const PixelBlock& block) const
+{
+    const bool isAlpha = texture.Format() == TextureFormat::Alpha8;
+    std::span<const uint8_t> all = texture.RawData();
+    std::vector<uint8_t> unpacked;
+    if (texture.Format() == TextureFormat::DXT5)
+        all = unpacked = Texels::ToRgba(all, texture.Size(), texture.Format());
+
+    std::vector<uint8_t> bytes = CopyBlock(all, texture.Width(), isAlpha ? 1 : sizeof(Color32), block);
+    if (!isAlpha)
+        Texels::ToCardForm(bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.min.x, block.min.y, block.Size().x, block.Size().y,
+                    isAlpha ? GL_RED : _colorFormat, GL_UNSIGNED_BYTE, bytes.data());
+}
+
+void GpuTextures::CreateTarget(const RenderTexture& target, Copy& copy)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, target.Width(), target.Height());
+    glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+    if (target.Options().depthBits > 0) {
+        glGenRenderbuffers(1, &copy.depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, copy.depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.Width(), target.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, copy.depthBuffer);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearBufferfv(GL_COLOR, 0, std::array<float, 4>().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void GpuTextures::Release(const Copy& copy)
+{
+    glDeleteFramebuffers(1, &copy.framebuffer);
+    glDeleteRenderbuffers(1, &copy.depthBuffer);
+    glDeleteTextures(1, &copy.name);
+}
+
+} // namespace engine
