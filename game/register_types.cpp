@@ -2,9 +2,11 @@
 
 #include "game/audio/register_types.h"
 #include "game/world/cameras/register_types.h"
+#include "game/world/register_types.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types)
 {
     RegisterWorldCameraTypes(types);
     RegisterAudioTypes(types);
+    RegisterWorldTypes(types);
 }

@@ -63,6 +63,24 @@ private:
     double _easeOut = 0;
 };
 
+/// A clip whose settings are those of a behaviour, authored as its `template`, of which each play gets a copy.
+template <class Behaviour>
+class ClipOf : public TimelineClip {
+public:
+    static void Describe(Type<ClipOf>& type)
+    {
+        type.template Base<TimelineClip>().Field("template", &ClipOf::_template);
+    }
+
+    std::unique_ptr<ClipBehaviour> CreatePlayable(const ReadContext& /*context*/) const override
+    {
+        return std::make_unique<Behaviour>(_template);
+    }
+
+private:
+    Behaviour _template;
+};
+
 /// A moment of which the timeline tells its receivers when it plays past.
 class TimelineMarker : public Asset {
 public:

@@ -1,6 +1,7 @@
 #include "engine/story/cutscene.h"
 
 #include "engine/base/time.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/scene/type.h"
 #include "engine/story/story.h"
 
@@ -29,6 +30,22 @@ void Cutscene::Play()
 void Cutscene::Stop()
 {
     _isRunning = false;
+    ReturnCamera();
+}
+
+void Cutscene::BorrowCamera(VirtualCameraBase& camera)
+{
+    ReturnCamera();
+    if (camera.IsEnabled())
+        return;
+    _borrowedCamera = camera;
+    camera.SetEnabled(true);
+}
+
+void Cutscene::ReturnCamera()
+{
+    if (const Ref<VirtualCameraBase> camera = std::exchange(_borrowedCamera, nullptr))
+        camera->SetEnabled(false);
 }
 
 void Cutscene::Advance()
@@ -50,7 +67,7 @@ void Cutscene::RunDueSteps()
         // A step that fails is passed over: a cutscene that never ended would lock the player out.
         const CutsceneStep& step = _steps[_nextStep++];
         float seconds = 0;
-        Guarded(*this, [&] { seconds = step.begin ? step.begin() : 0; });
+        Guarded(*this, [&] { seconds = step.begin ? step.begin(*this) : 0; });
         _secondsToWait = step.wait.value_or(seconds);
     }
 }

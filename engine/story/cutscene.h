@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class VirtualCameraBase;
+
 /// An authored list of steps that run one after another. The game state is `Cutscene` meanwhile.
 /// A derived component declares `type.Base<Cutscene>()`, and is free to use every life-cycle step.
 class Cutscene : public Component {
@@ -15,6 +17,9 @@ public:
     void Play();
     /// Leaves out the steps that are still to come, and `finished`.
     void Stop();
+
+    /// Enables a camera until the cutscene ends or borrows another; the view then goes back to the one before.
+    void BorrowCamera(VirtualCameraBase& camera);
 
     bool IsRunning() const { return _isRunning; }
     bool IsBlockingPlay() const { return _isRunning && _blocksPlay; }
@@ -27,6 +32,7 @@ private:
 
     void Advance();
     void RunDueSteps();
+    void ReturnCamera();
 
     std::vector<CutsceneStep> _steps;
     bool _blocksPlay = true;
@@ -35,6 +41,7 @@ private:
     size_t _nextStep = 0;
     float _secondsToWait = 0;
     uint64_t _startFrame = 0;
+    Ref<VirtualCameraBase> _borrowedCamera;
 };
 
 } // namespace engine

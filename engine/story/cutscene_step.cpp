@@ -3,12 +3,14 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/story/cutscene.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
 namespace {
 
-using Action = std::function<float()>;
+using Action = std::function<float(Cutscene&)>;
 
 /// A kind of step. Its first key names it.
 struct StepKind {
@@ -32,12 +34,12 @@ Action ReadMove(const DataNode& step, const ReadContext& context)
     if (to.IsList()) {
         Vec3 place = object->LocalPosition();
         ReadValue(place, to, context);
-        return [=] {
+        return [=](Cutscene& /*cutscene*/) {
             Tweens::LocalMove(*object, place, seconds).SetEase(ease);
             return seconds;
         };
     }
-    return [=, goal = Read<Ref<SceneObject>>(to, context)] {
+    return [=, goal = Read<Ref<SceneObject>>(to, context)](Cutscene& /*cutscene*/) {
         Tweens::Move(*object, goal->Position(), seconds).SetEase(ease);
         return seconds;
     };
@@ -46,21 +48,33 @@ Action ReadMove(const DataNode& step, const ReadContext& context)
 Action ReadAnimate(const DataNode& step, const ReadContext& context)
 {
     if (const DataNode* state = step.Find("state")) {
-        return [animator = Read<Ref<Animator>>(step.Require("animate"), context), name = state->AsText()] {
+        return [animator = Read<Ref<Animator>>(step.Require("animate"), context),
+                name = state->AsText()](Cutscene& /*cutscene*/) {
             animator->Play(name);
             return animator->CurrentState().length;
         };
     }
     const auto animation = Read<Ref<Animation>>(step.Require("animate"), context);
-    return [animation, clip = ReadOr<AssetRef<AnimationClip>>(step, "clip", context, nullptr)] {
+    return [animation, clip = ReadOr<AssetRef<AnimationClip>>(step, "clip", context, nullptr)](Cutscene& /*cutscene*/) {
         animation->PlayClip(clip ? clip : animation->Clip());
         return animation->Length();
     };
 }
 
+Action ReadCamera(const DataNode& step, const ReadContext& context)
+{
+    const auto camera = Read<Ref<VirtualCameraBase>>(step.Require("camera"), context);
+    return [camera, seconds = ReadOr(step, "seconds", context, 1.0F)](Cutscene& cutscene) {
+        if (const Ref<CameraBrain> brain = camera->Brain())
+            brain->SetDefaultBlend({BlendStyle::EaseInOut, seconds});
+        cutscene.BorrowCamera(*camera);
+        return seconds;
+    };
+}
+
 Action ReadSound(const DataNode& step, const ReadContext& context)
 {
-    return [sound = Read<SoundEventRef>(step.Require("sound"), context)] {
+    return [sound = Read<SoundEventRef>(step.Require("sound"), context)](Cutscene& /*cutscene*/) {
         Audio::Get().PlayOneShot(sound.id);
         return 0.0F;
     };
@@ -70,7 +84,7 @@ Action ReadCall(const DataNode& step, const ReadContext& context)
 {
     DataNode binding = step;
     std::erase_if(binding.items, [](const DataNode& entry) { return entry.key == "wait"; });
-    return [calls = ReadBindings(binding, context, std::nullopt)] {
+    return [calls = ReadBindings(binding, context, std::nullopt)](Cutscene& /*cutscene*/) {
         for (const Binding& call : calls)
             call();
         return 0.0F;
@@ -82,6 +96,7 @@ Action ReadAction(const DataNode& step, const ReadContext& context)
     static const StepKind kinds[] = {
         {{"move", "to", "seconds", "ease"}, ReadMove},
         {{"animate", "state", "clip"}, ReadAnimate},
+        {{"camera", "seconds"}, ReadCamera},
         {{"sound"}, ReadSound},
         {{"call", "target", "asset", "with"}, ReadCall},
     };

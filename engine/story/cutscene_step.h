@@ -4,10 +4,12 @@
 
 namespace engine {
 
+class Cutscene;
+
 /// One line of a cutscene: something to set going, and how long to wait before the next.
 struct CutsceneStep {
     /// Answers how many seconds the thing takes. Empty for a plain wait.
-    std::function<float()> begin;
+    std::function<float(Cutscene&)> begin;
     /// Seconds to wait in place of those.
     std::optional<float> wait;
 };

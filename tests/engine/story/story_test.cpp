@@ -1,3 +1,4 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/sorted.h"
 #include "engine/story/cutscene.h"
 #include "engine/story/sorting_map.h"
@@ -14,7 +15,8 @@ protected:
         Stage::Load(fmt::format(R"(
             Scene: {{Cutscene: {{{}, finished: {{call: Recorder.Note, with: finished}}}}}}
             Notes: {{Recorder: }}
-            Gate: {{position: [4, 0]}}
+            Gate: {{position: [4, 0], VirtualCamera: {{enabled: false}}}}
+            Wide: {{VirtualCamera: }}
             Cat: {{Animator: {{controller: {{states: {{Sit: , Stretch: {{clip: {{length: 0.5}}}}}}}}}}}})",
                                 fields));
         return Stage::Get<Cutscene>("Scene");
@@ -44,6 +46,14 @@ TEST_F(Cutscenes, StepsRunInTurnAndHoldTheStateEvenOnceTheirObjectIsOff)
     stage.StepFor(1);
     EXPECT_THAT(Notes(), ElementsAre("finished"));
     EXPECT_EQ(Story::State(), GameState::Normal);
+}
+
+TEST_F(Cutscenes, ACameraIsLiveOnlyUntilTheEnd)
+{
+    Load("steps: [{camera: Gate, seconds: 0.5}]").Play();
+    EXPECT_EQ(VirtualCameraBase::Foremost()->Owner().Name(), "Gate");
+    stage.StepFor(0.6F);
+    EXPECT_EQ(VirtualCameraBase::Foremost()->Owner().Name(), "Wide");
 }
 
 TEST_F(Cutscenes, NothingLeavesThePlayerLockedOut)
