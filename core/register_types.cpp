@@ -3,10 +3,12 @@
 #include "core/cameras/register_types.h"
 #include "core/foundation/register_types.h"
 #include "core/structures/register_types.h"
+#include "core/ui/register_types.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& types)
 {
     RegisterCoreCameraTypes(types);
     RegisterFoundationTypes(types);
     RegisterStructureTypes(types);
+    RegisterUiKitTypes(types);
 }

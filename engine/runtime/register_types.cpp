@@ -11,6 +11,7 @@
 #include "engine/story/register_types.h"
 #include "engine/text/register_types.h"
 #include "engine/tween/register_types.h"
+#include "engine/ui/register_types.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterTweenTypes(types);
     RegisterLocalizationTypes(types);
     RegisterTextTypes(types);
+    RegisterUiTypes(types);
 }
 
 } // namespace engine

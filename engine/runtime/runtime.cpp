@@ -24,6 +24,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ struct Runtime::Services {
 
     AnimationSystem animation;
 
-    // ui
+    UiSystem ui;
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : _services(std::make_unique<Services>(options))
@@ -114,6 +115,7 @@ void Runtime::RunFrame(float seconds)
 
     all.scenes.Update();
     all.world.RunFirstFrameSteps();
+    all.ui.ProcessInput();
 
     // The game moves.
     all.physics2D.Update();
@@ -137,7 +139,7 @@ void Runtime::RunFrame(float seconds)
     all.world.CollectDestroyed();
 
     // What goes out.
-    // (ui layout)
+    all.ui.UpdateLayout();
 
     all.rendering.DrawFrame();
 

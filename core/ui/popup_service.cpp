@@ -1,0 +1,84 @@
+#include "core/ui/popup_service.h"
+
+#include "core/ui/display_objects.h"
+#include "engine/ui/canvas_group.h"
+
+using namespace engine;
+using Brackenloft::Core::SceneObjectExtensions::SetActiveCheckCanvasDisplay;
+
+void MessageBox::Describe(Type<MessageBox>& type)
+{
+    type.Field("MessageText", &MessageBox::MessageText)
+        .Field("YesButton", &MessageBox::YesButton)
+        .Field("YesText", &MessageBox::YesText)
+        .Field("NoButton", &MessageBox::NoButton)
+        .Field("NoText", &MessageBox::NoText)
+        .Field("CancelButton", &MessageBox::CancelButton)
+        .Field("CancelText", &MessageBox::CancelText);
+}
+
+void PopupService::Describe(Type<PopupService>& type)
+{
+    type.Base<SceneSingleton>()
+        .Field("PopupBtn", &PopupService::PopupBtn)
+        .Operation("ResetButton", &PopupService::ResetButton)
+        .Operation("FadeIn", &PopupService::FadeIn)
+        .Operation("HidePopup", &PopupService::HidePopup);
+}
+
+void PopupService::ShowPopup(PopupType type, bool overwrite, const std::string& message, const std::string& btn1Txt,
+                             const std::string& btn2Txt, const Action& btn1Action, const Action& btn2Action)
+{
+    if (!overwrite && ActivePopup)
+        return;
+    if (!IsDeclared(type)) {
+        Log::Error("[PopupService:ShowPopup] Add popuptype to ShowPop ");
+        return;
+    }
+
+    ResetButton();
+    MessageBox& view = *PopupBtn->GetComponent<MessageBox>();
+    const Action hide = [this] { HidePopup(*PopupBtn); };
+    view.MessageText->SetText(message);
+    view.YesText->SetText(btn1Txt);
+    if (type == PopupType::OneButton) {
+        Offer(*view.YesButton, {btn1Action, hide});
+        view.NoButton->Owner().SetActive(false);
+    } else {
+        Offer(*view.YesButton, {hide, btn1Action});
+        Offer(*view.NoButton, {hide, btn2Action});
+        view.NoText->SetText(btn2Txt);
+    }
+    FadeIn(*PopupBtn);
+    ActivePopup = view;
+}
+
+void PopupService::ResetButton()
+{
+    const MessageBox& view = *PopupBtn->GetComponent<MessageBox>();
+    view.NoButton->onClick.RemoveAll();
+    view.YesButton->onClick.RemoveAll();
+    view.NoText->SetText("");
+    view.YesText->SetText("");
+    SetActiveCheckCanvasDisplay(*PopupBtn, true);
+    PopupBtn->GetComponent<CanvasGroup>()->SetAlpha(0);
+}
+
+void PopupService::FadeIn(SceneObject& popup)
+{
+    popup.GetComponent<CanvasGroup>()->SetAlpha(1);
+}
+
+void PopupService::HidePopup(SceneObject& popupToHide)
+{
+    SetActiveCheckCanvasDisplay(*PopupBtn, false);
+    popupToHide.GetComponent<CanvasGroup>()->SetAlpha(0);
+}
+
+void PopupService::Offer(Button& button, std::initializer_list<Action> actions)
+{
+    button.Owner().SetActive(true);
+    for (const Action& action : actions)
+        if (action)
+            button.onClick.Add(*this, action);
+}
