@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "game/audio/register_types.h"
+#include "game/input/register_types.h"
 #include "game/world/cameras/register_types.h"
 #include "game/world/register_types.h"
 
@@ -9,4 +10,5 @@ void RegisterGameTypes(engine::TypeRegistry& types)
     RegisterWorldCameraTypes(types);
     RegisterAudioTypes(types);
     RegisterWorldTypes(types);
+    RegisterGameInputTypes(types);
 }
