@@ -11,5 +11,5 @@ void main()
     float waver = 0.008 * sin(5.0 * angle) + 0.005 * sin(13.0 * angle + 1.0) + 0.003 * sin(31.0 * angle);
     float edge = _Radius * (1.0 + waver);
     float cover = smoothstep(edge - 0.004, edge, length(offset));
-    fragColor = vec4(color.rgb, color.a * cover);
+    fragColor = color * cover;
 }

@@ -1,7 +1,9 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
@@ -49,6 +51,7 @@ void Dropdown::Open()
     if (IsOpen() || _options.empty())
         return;
     _list->SetActive(true);
+    HangList();
     const int count = static_cast<int>(_options.size());
     for (int index = 0; index < count; ++index)
         AddItem(index);
@@ -83,6 +86,20 @@ void Dropdown::OnDisabled()
 {
     Selectable::OnDisabled();
     Close();
+}
+
+/// Below the box, or above it where it would leave the screen.
+void Dropdown::HangList()
+{
+    RectTransform& list = RectTransform::Of(*_list);
+    const Ref<Camera> camera = Owner().GetComponentInParent<Canvas>()->WorldCamera();
+    for (const float edge : {0.0F, 1.0F}) {
+        list.SetAnchors({{0, edge}, {1, edge}});
+        list.SetPivot({0.5F, 1 - edge});
+        const Vec3 bottom = list.WorldCorners().front();
+        if ((camera ? camera->WorldToScreenPoint(bottom) : bottom).y >= 0)
+            return;
+    }
 }
 
 void Dropdown::AddItem(int index)

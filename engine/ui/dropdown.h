@@ -35,13 +35,14 @@ protected:
     void OnDisabled() override;
 
 private:
+    void HangList();
     void AddItem(int index);
     void ShowValue();
 
     std::vector<std::string> _options;
     int _value = 0;
     Ref<Text> _caption;
-    /// Active only while it is open.
+    /// A child that is active only while it is open.
     Ref<SceneObject> _list;
     /// The parent of the items.
     Ref<SceneObject> _items;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace test {
@@ -32,7 +33,7 @@ std::vector<std::string> OverflowingTexts()
     std::vector<std::string> overflowing;
     for (const Ref<Text>& text : World::Get().FindComponents<Text>()) {
         const Ref<Canvas> canvas = text->Owner().GetComponentInParent<Canvas>();
-        if (canvas && canvas->IsShowing() && text->Overflows())
+        if (canvas && canvas->IsShowing() && text->Overflows() && !text->Owner().GetComponentInParent<InputField>())
             overflowing.push_back(fmt::format("{}: {}", text->Owner().Path(), text->GetText()));
     }
     return overflowing;

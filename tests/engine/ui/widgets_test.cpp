@@ -64,7 +64,7 @@ TEST_F(UiWidgets, AScrollViewStopsAtItsEndsHoweverItIsMoved)
     EXPECT_NEAR(position(), 0, 1e-3F);
 }
 
-TEST_F(UiWidgets, ADropdownChoosesByClickButNotByDragOrAClickElsewhere)
+TEST_F(UiWidgets, ADropdownOpensOnScreenAndChoosesOnlyByAClickOnAnItem)
 {
     auto& dropdown = Load<Dropdown>("{template: templates/ui/dropdown, with: {options: [a, b, c, d, e, f, g, h]}}");
     ClickOn(stage, "Widget");
@@ -75,7 +75,9 @@ TEST_F(UiWidgets, ADropdownChoosesByClickButNotByDragOrAClickElsewhere)
     EXPECT_EQ(dropdown.Value(), 0);
 
     dropdown.SetValue(99);
+    dropdown.GetRectTransform().SetAnchoredPosition({0, -300});
     ClickOn(stage, "Widget");
+    EXPECT_GT(ScreenPointOf("h").y, 0);
     ClickOn(stage, "g");
     EXPECT_FALSE(dropdown.IsOpen());
     EXPECT_EQ(dropdown.Value(), 6);
