@@ -85,7 +85,7 @@ void Animator::Advance(float seconds)
     if (!_pose)
         Bind();
     // A behaviour or a call may switch this animator off.
-    for (int layerIndex = 0; layerIndex < std::ssize(_playheads) && IsActiveAndEnabled(); ++layerIndex)
+    for (int layerIndex = 0; layerIndex < LayerCount() && IsActiveAndEnabled(); ++layerIndex)
         AdvanceLayer(layerIndex, seconds * _speed);
     if (IsActiveAndEnabled())
         Show(seconds);

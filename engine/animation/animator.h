@@ -26,6 +26,7 @@ public:
     /// under way is not restarted, and one whose `next` is the state asked for is left to finish.
     void Play(const std::string& stateName);
 
+    int LayerCount() const { return static_cast<int>(_playheads.size()); }
     /// Throws for a layer that does not exist.
     AnimatorStateInfo CurrentState(int layerIndex = 0) const;
 

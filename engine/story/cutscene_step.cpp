@@ -45,13 +45,21 @@ Action ReadMove(const DataNode& step, const ReadContext& context)
     };
 }
 
+float LengthOfRunningState(const Animator& animator, const std::string& name)
+{
+    for (int layer = 0; layer < animator.LayerCount(); ++layer)
+        if (const AnimatorStateInfo state = animator.CurrentState(layer); state.IsName(name))
+            return state.length;
+    return 0;
+}
+
 Action ReadAnimate(const DataNode& step, const ReadContext& context)
 {
     if (const DataNode* state = step.Find("state")) {
         return [animator = Read<Ref<Animator>>(step.Require("animate"), context),
                 name = state->AsText()](Cutscene& /*cutscene*/) {
             animator->Play(name);
-            return animator->CurrentState().length;
+            return LengthOfRunningState(*animator, name);
         };
     }
     const auto animation = Read<Ref<Animation>>(step.Require("animate"), context);
