@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 #include "game/input/bl_cursor.h"
+#include "game/input/event_system_helpers.h"
 #include "tests/support/feed.h"
 
 namespace test {
@@ -51,6 +52,26 @@ TEST(BLCursor, RaisesItsEventsOnlyWhileEnabled)
     Stage::Get<BLCursor>("Hand").SetEnabled(false);
     Feed::Click(stage, {1, 1});
     EXPECT_THAT(Stage::Get<Recorder>("Hand").Take(), ElementsAre("press", "release"));
+}
+
+TEST(EventSystemHelpers, FindsWhatIsUnderThePrimaryTouchAndIgnoresTheMouse)
+{
+    Stage stage;
+    EXPECT_FALSE(EventSystemHelpers::ObjectUnderPointer());
+    Stage::Load(R"(
+        Events: {EventSystem:, StandardInputModule:}
+        Hud: {Canvas:, children: {Panel: {RectTransform: {size: 100}, Image:}}})");
+    const Vec2 onPanel{640, 360};
+    Feed::Click(stage, onPanel);
+    EXPECT_FALSE(EventSystemHelpers::ObjectUnderPointer());
+
+    Feed::TouchDown({1, 1}, 0);
+    Feed::TouchDown(onPanel, 1);
+    stage.Step();
+    EXPECT_FALSE(EventSystemHelpers::ObjectUnderPointer());
+    Feed::TouchMove(onPanel, 0);
+    stage.Step();
+    EXPECT_EQ(EventSystemHelpers::ObjectUnderPointer().Get(), &Stage::Object("Panel"));
 }
 
 } // namespace

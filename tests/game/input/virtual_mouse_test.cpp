@@ -10,6 +10,11 @@ protected:
     {
         Stage::Load(R"(
             Eye: {position: [0, 0, -10], Camera: {orthographicSize: 3.6}}
+            Events: {EventSystem:, StandardInputModule:}
+            Hud:
+              Canvas:
+              children:
+                Knob: {RectTransform: {size: 100}, Image:, Recorder:, Button: {onClick: {call: Recorder.Note, with: click}}}
             Cursor:
               BLVirtualMouseInput:
                 m_CursorTransform: Cursor
@@ -74,6 +79,14 @@ TEST_F(VirtualMouse, PressesAndScrollsAsAMouseAndLetsGoWhenDisabled)
     EXPECT_FALSE(primary.IsPressed() || mouse->IsAdded());
     input->SetEnabled(true);
     EXPECT_TRUE(mouse->IsAdded());
+}
+
+TEST_F(VirtualMouse, ClicksTheInterfaceWhereItsOwnPointerIs)
+{
+    Feed::MouseMove({1, 1});
+    stage.Step();
+    Feed::Press(stage, PadControl::ButtonSouth);
+    EXPECT_THAT(Stage::Get<Recorder>("Knob").Take(), ElementsAre("click"));
 }
 
 TEST_F(VirtualMouse, AReplacedActionHandsItsButtonOver)
