@@ -2,6 +2,7 @@
 
 #include "core/cameras/register_types.h"
 #include "core/foundation/register_types.h"
+#include "core/services/register_types.h"
 #include "core/structures/register_types.h"
 #include "core/ui/register_types.h"
 
@@ -11,4 +12,5 @@ void RegisterCoreTypes(engine::TypeRegistry& types)
     RegisterFoundationTypes(types);
     RegisterStructureTypes(types);
     RegisterUiKitTypes(types);
+    RegisterServiceTypes(types);
 }

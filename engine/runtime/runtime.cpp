@@ -111,8 +111,6 @@ void Runtime::RunFrame(float seconds)
     all.systemInput.Pump();
     all.input.Update();
 
-    // (net)
-
     all.scenes.Update();
     all.world.RunFirstFrameSteps();
     all.ui.ProcessInput();

@@ -1,0 +1,130 @@
+#include "core/services/check_internet.h"
+#include "core/services/mail_chimp_manager.h"
+#include "core/services/web_settings.h"
+#include "engine/storage/preferences.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/stage.h"
+
+namespace test {
+namespace {
+
+using namespace Brackenloft::Core;
+using Reply = LoopbackServer::Reply;
+using Manner = LoopbackServer::Manner;
+
+class Newsletter : public Test {
+protected:
+    Newsletter()
+    {
+        Stage::Load("Service: {MailChimpManager: }");
+        settings.newsletterEndpoint = server.Address();
+        settings.newsletterList = "list1";
+        settings.checkAddress = server.Address() + "/check";
+        Preferences::Get().SetString("newsletterApiKey", "secret-x1");
+    }
+
+    void Subscribe(const std::string& email, bool doubleOptIn = false)
+    {
+        const auto onFail = [this](const HttpResponse& reply) { outcome = reply.error + "|" + reply.text; };
+        MailChimpManager::instance()->SubscribeUserToMailchimpWithCallback(
+            email, [this] { outcome = "thanks"; }, onFail, "Tag", doubleOptIn);
+    }
+
+    void Check()
+    {
+        MailChimpManager::instance()->StartRoutine(
+            CheckInternet::CheckInternetConnection([this] { outcome = "online"; }, [this] { outcome = "offline"; }));
+    }
+
+    std::string AwaitOutcome()
+    {
+        EXPECT_TRUE(StepInRealTimeUntil(stage, [this] { return !outcome.empty(); }));
+        return std::exchange(outcome, {});
+    }
+
+    LoopbackServer server;
+    Stage stage;
+    WebSettings& settings = WebSettings::Instance();
+    std::string outcome;
+};
+
+TEST_F(Newsletter, TheRequestIsAuthorisedAndAnAddressCannotAddMembers)
+{
+    Subscribe(R"(a","status":"x\@é)", true);
+    EXPECT_EQ(AwaitOutcome(), "thanks");
+    setenv("VESK2_NEWSLETTER_API_KEY", "clé", 1);
+    Subscribe("b@c.d");
+    unsetenv("VESK2_NEWSLETTER_API_KEY");
+    EXPECT_EQ(AwaitOutcome(), "thanks");
+
+    const auto requests = server.Requests();
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_EQ(requests[0].line, "POST /3.0/lists/list1/members");
+    EXPECT_EQ(requests[0].body, R"({"email_address":"a\",\"status\":\"x\\@é","status":"pending","tags":["Tag"]})");
+    EXPECT_THAT(requests[0].headers,
+                IsSupersetOf({Pair("Authorization", "Basic YW55dXNlcm5hbWU6c2VjcmV0LXgx"),
+                              Pair("Content-Type", "application/json"), Pair("Accept", "application/json")}));
+    EXPECT_THAT(requests[1].body, HasSubstr(R"("status":"subscribed")"));
+    EXPECT_THAT(requests[1].headers, Contains(Pair("Authorization", "Basic YW55dXNlcm5hbWU6Y2zp")));
+    EXPECT_EQ(MailChimpManager::Authenticate("a", "bc"), "Basic YTpiYw==");
+}
+
+TEST_F(Newsletter, EveryBadReplyIsAFailure)
+{
+    const std::pair<Reply, const char*> cases[] = {
+        {{400, R"({"detail":"No."})"}, R"(HTTP status 400|{"detail":"No."})"},
+        {{302, ""}, "HTTP status 302"},
+        {{200, "<html>"}, "not valid"},
+        {{200, std::string(1'000'000, ' ') + "{}"}, "too long"},
+        {{.manner = Manner::DropsTheConnection}, "partial"},
+        {{.manner = Manner::Hangs}, "Timeout"},
+    };
+    for (const auto& [reply, expected] : cases) {
+        settings.timeLimitSeconds = reply.manner == Manner::Hangs ? 0.2F : 15;
+        server.ReplyWith(reply);
+        Subscribe("a@b.c");
+        EXPECT_THAT(AwaitOutcome(), HasSubstr(expected));
+    }
+}
+
+TEST_F(Newsletter, NothingIsSentWithoutAnAddressOrSettings)
+{
+    Subscribe("");
+    stage.Step(3);
+    EXPECT_EQ(outcome, "");
+
+    Preferences::Get().SetString("newsletterApiKey", "");
+    settings.checkAddress.clear();
+    Check();
+    EXPECT_EQ(AwaitOutcome(), "online");
+    Subscribe("a@b.c");
+    EXPECT_THAT(AwaitOutcome(), HasSubstr("not set up"));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(Newsletter, AHangingRequestHoldsUpNeitherFramesNorTheNextScene)
+{
+    settings.timeLimitSeconds = 600;
+    server.ReplyWith({.manner = Manner::Hangs});
+    Subscribe("a@b.c");
+    ASSERT_TRUE(StepInRealTimeUntil(stage, [this] { return !server.Requests().empty(); }));
+    Stage::Load("Next:");
+    stage.Step(3);
+    EXPECT_EQ(outcome, "");
+}
+
+TEST_F(Newsletter, TheCheckWantsAWebPageOfAnyLength)
+{
+    server.ReplyWith({200, std::string(1'000'000, 'x')});
+    Check();
+    EXPECT_EQ(AwaitOutcome(), "online");
+    server.ReplyWith({503, ""});
+    for (const std::string& address : {settings.checkAddress, std::string("file:///dev/null")}) {
+        settings.checkAddress = address;
+        Check();
+        EXPECT_EQ(AwaitOutcome(), "offline") << address;
+    }
+}
+
+} // namespace
+} // namespace test
