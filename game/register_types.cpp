@@ -1,6 +1,8 @@
 #include "game/register_types.h"
 
 #include "game/audio/register_types.h"
+#include "game/flow/register_types.h"
+#include "game/frontend/register_types.h"
 #include "game/input/register_types.h"
 #include "game/world/cameras/register_types.h"
 #include "game/world/register_types.h"
@@ -11,4 +13,6 @@ void RegisterGameTypes(engine::TypeRegistry& types)
     RegisterAudioTypes(types);
     RegisterWorldTypes(types);
     RegisterGameInputTypes(types);
+    RegisterFlowTypes(types);
+    RegisterFrontendTypes(types);
 }

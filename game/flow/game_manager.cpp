@@ -1,0 +1,143 @@
+#include "game/flow/game_manager.h"
+
+#include "engine/input/polling.h"
+#include "engine/render/camera.h"
+#include "engine/story/story.h"
+#include "engine/window/screen.h"
+#include "game/flow/level_load_manager.h"
+#include "game/frontend/global_game_settings.h"
+
+using namespace engine;
+
+namespace Vesk2 {
+namespace {
+
+bool WasDebugChordPressed()
+{
+    const bool isAltHeld = Poll::IsHeld(Key::LeftAlt) || Poll::IsHeld(Key::RightAlt);
+    return Poll::WasPressed(Key::D) && Poll::IsCtrlHeld() && Poll::IsShiftHeld() && isAltHeld;
+}
+
+} // namespace
+
+void GameManager::Describe(Type<GameManager>& type)
+{
+    using SceneQuestion = bool (GameManager::*)(const AssetRef<SceneEnumSO>&) const;
+    OverheadButtons::DescribeOn(type);
+    type.Base<SceneSingleton>()
+        .Field("_levels", &GameManager::_levels)
+        .Field("_savingIndicator", &GameManager::_savingIndicator)
+        .Field("_savingIndicatorShowDurationAfterSavingDone", &GameManager::_savingIndicatorShowDurationAfterSavingDone)
+        .Field("PickupAnimSpecs", &GameManager::PickupAnimSpecs)
+        .Field("MaxNavMeshSampleDistance", &GameManager::MaxNavMeshSampleDistance)
+        .Field("UseSortingMapForSpeed", &GameManager::UseSortingMapForSpeed)
+        .Field("DefaultPlayerSpeed", &GameManager::DefaultPlayerSpeed)
+        .Field("LinearSpeedAddition", &GameManager::LinearSpeedAddition)
+        .Field("LinearSpeedRico", &GameManager::LinearSpeedRico)
+        .Operation("StartNewGame_UE", &GameManager::StartNewGame_UE)
+        .Operation("ContinueGame_UE", &GameManager::ContinueGame_UE)
+        .Operation("RestartGame", &GameManager::RestartGame)
+        .Operation("GoToLevelFromGallery_UE", &GameManager::GoToLevelFromGallery_UE)
+        .Operation("GoToLevel_UE", &GameManager::GoToLevel_UE)
+        .Operation("GoToScene_UE", &GameManager::GoToScene_UE)
+        .Operation("GoToNextLevel", &GameManager::GoToNextLevel)
+        .Operation("HaveSaveFile", static_cast<SceneQuestion>(&GameManager::HaveSaveFile))
+        .Operation("ShowCreditsAtEndOfGame", &GameManager::ShowCreditsAtEndOfGame)
+        .Operation("ShowAbout", &GameManager::ShowAbout)
+        .Operation("OnExitToMenu", &GameManager::OnExitToMenu)
+        .Operation("RequestExit", &GameManager::RequestExit)
+        .Operation("UnloadMiniGame", &GameManager::UnloadMiniGame)
+        .Operation("ClearMinigameData", &GameManager::ClearMinigameData);
+}
+
+bool GameManager::AllowGameplayInput() const
+{
+    return Story::State() != GameState::Cutscene && Story::State() != GameState::Paused;
+}
+
+bool GameManager::InCutScene() const
+{
+    return Story::State() == GameState::Cutscene;
+}
+
+void GameManager::OnCreated()
+{
+    SceneSingleton::OnCreated();
+    if (_markedForDestroy)
+        return;
+    _portraitMode = Screen::Width() < Screen::Height();
+    HideOverheadIcons();
+    _cam = Camera::Main();
+    _playfieldDummy = World::Get().CreateObject("MousePosPlayfieldDummy", Owner());
+    Story::Get();
+}
+
+void GameManager::OnEnabled()
+{
+    SceneLoader::Get().sceneLoaded.Add(*this, &GameManager::OnSceneLoaded);
+}
+
+void GameManager::OnStarted()
+{
+    LoadGlobalData();
+}
+
+void GameManager::OnDisabled()
+{
+    SceneLoader::Get().sceneLoaded.Remove(*this);
+}
+
+void GameManager::OnQuit()
+{
+    Guarded(*this, [this] { Save(false); });
+    SceneSingleton::OnQuit();
+}
+
+bool GameManager::IsInLevel()
+{
+    return Vesk2ScenesExtensions::IsLevel(World::Get().ActiveSceneName());
+}
+
+bool GameManager::IsChangingScene()
+{
+    return LevelLoadManager::instance()->IsLoading();
+}
+
+void GameManager::OnUpdate()
+{
+    if (const Ref<SceneObject> overhead = OverheadUI())
+        overhead->SetActive(AllowGameplayInput());
+    if (Poll::WasPressed(Key::Escape))
+        HandleEscape();
+    GlobalGameSettings& settings = GlobalGameSettings::Instance();
+    if (WasDebugChordPressed())
+        settings.EnableKeyboardDebug = !settings.EnableKeyboardDebug;
+}
+
+void GameManager::HandleEscape()
+{
+    if (Vesk2ScenesExtensions::IsMainMenu(World::Get().ActiveSceneName()))
+        RequestExit();
+    else
+        OnExitToMenu();
+}
+
+void GameManager::OnSceneLoaded(const std::string& sceneName)
+{
+    const bool continuesFromFile = std::exchange(_isLoading, false);
+    if (!std::exchange(_hasSeenAScene, true))
+        AdoptFirstScene(sceneName);
+    HideOverheadIcons();
+    if (Vesk2ScenesExtensions::IsMainMenu(sceneName)) {
+        // A minigame that was left for the menu has nothing to come back to.
+        ClearMinigameData();
+        return;
+    }
+
+    if (continuesFromFile)
+        LoadSceneAfterMiniGameShared();
+    else if (sceneName == Vesk2ScenesExtensions::Name(_sceneAfterMiniGameComplete))
+        ReturnFromMiniGame();
+}
+
+} // namespace Vesk2

@@ -1,0 +1,76 @@
+#include "game/flow/game_manager.h"
+
+#include "engine/storage/save_store.h"
+#include "game/flow/savable.h"
+
+using namespace engine;
+
+namespace Vesk2 {
+
+void GameManager::LoadMiniGameShared(Vesk2Scenes miniGame)
+{
+    if (IsChangingScene())
+        return;
+    // Nothing is saved inside a minigame, and the player may well leave the game from there.
+    Save(false);
+
+    _currentMiniGameScene = miniGame;
+    for (const Vesk2Scenes scene : EnumValues<Vesk2Scenes>())
+        if (Vesk2ScenesExtensions::Name(scene) == World::Get().ActiveSceneName())
+            _sceneAfterMiniGameComplete = scene;
+    SaveLevelFiles(true);
+    GoToSceneInternal(miniGame);
+}
+
+void GameManager::SetMiniGameCompleted(Vesk2Scenes miniGame)
+{
+    if (IsChangingScene())
+        return;
+    _completedMiniGame[miniGame] = true;
+    UnloadMiniGame();
+}
+
+void GameManager::ClearMinigameData()
+{
+    _sceneAfterMiniGameComplete = Vesk2Scenes::StartMenu;
+    _currentMiniGameScene = Vesk2Scenes::Max;
+}
+
+void GameManager::ReturnFromMiniGame()
+{
+    const Vesk2Scenes miniGame = _currentMiniGameScene;
+    if (!Vesk2ScenesExtensions::IsMiniGame(miniGame))
+        ClearMinigameData();
+    else if (miniGame == Vesk2Scenes::OneStrokePuzzle)
+        ReturnFromStitching();
+    else if (CompletedMiniGame(miniGame))
+        ReturnFromWonMiniGame(miniGame);
+    else
+        LoadSceneAfterMiniGameShared();
+}
+
+void GameManager::ReturnFromWonMiniGame(Vesk2Scenes miniGame)
+{
+    LoadLevelFiles(true, World::Get().ActiveSceneName());
+    // The table that was just read is from before the win.
+    _completedMiniGame[miniGame] = true;
+    LoadSceneAfterMiniGameShared();
+    SaveStore::Get().WriteGroup(GLOBAL_SAVE_FILE, [this] { SaveCompletionTable(); });
+}
+
+void GameManager::ReturnFromStitching()
+{
+    LoadLevelFiles(true, World::Get().ActiveSceneName());
+    LoadSceneAfterMiniGameShared();
+}
+
+/// Restores the level from the current save file and ends the hand-off, so that what follows may begin another.
+void GameManager::LoadSceneAfterMiniGameShared()
+{
+    ClearMinigameData();
+    for (const Ref<ISavable>& savable : FindInterfacesOfType<ISavable>(true))
+        if (savable)
+            Guarded(*this, [&savable] { savable->Load(); });
+}
+
+} // namespace Vesk2

@@ -1,0 +1,143 @@
+#include "game/frontend/global_game_settings.h"
+#include "tests/game/flow/flow_fixture.h"
+
+namespace test {
+namespace {
+
+using Saving = FlowTest;
+
+TEST_F(Saving, QuittingInsideALevelSavesItAndContinueRestoresIt)
+{
+    QuitAndStart();
+    EXPECT_FALSE(Game().HaveAtLeaseOnSaveFile() || HasFile("Global.ksv"));
+
+    stage.Restart();
+    Start("Wedding");
+    LightLamp();
+    Stage::Object("Crow").SetActive(false);
+    QuitAndStart();
+    EXPECT_TRUE(Game().HaveAtLeaseOnSaveFile());
+    EXPECT_EQ(Continue(), "Wedding");
+    EXPECT_TRUE(IsLampOn());
+    EXPECT_FALSE(Stage::Object("Crow").IsActiveSelf());
+}
+
+TEST_F(Saving, TheIndicatorStaysASecondAfterTheLastSaveAndTheSwitchStopsSaving)
+{
+    const auto indicatorAfter = [this](float seconds) {
+        stage.StepFor(seconds);
+        return Stage::Object("SavingIndicator").IsActiveSelf();
+    };
+    EnterLevel(0);
+    GlobalGameSettings::Instance().EnableSave = false;
+    Game().Save(false);
+    EXPECT_FALSE(HasFile("Intro.ksv"));
+    for (int save = 0; save < 2; ++save) {
+        Game().Save(true);
+        EXPECT_TRUE(indicatorAfter(0.8F));
+    }
+    EXPECT_FALSE(indicatorAfter(0.3F));
+}
+
+TEST_F(Saving, ACompletedLevelsFileStaysDeletedWhenTheGameQuitsOnTheWayOut)
+{
+    EnterLevel(5);
+    Game().Save(false);
+    Game().ShowCreditsAtEndOfGame();
+    EXPECT_TRUE(Game().ShouldShowCredits);
+    QuitAndStart();
+    EXPECT_FALSE(HasFile("End.ksv"));
+    EXPECT_EQ(Game().CurrentLevelIndex, 5);
+}
+
+TEST_F(Saving, TheLevelComesBackAsItWasAfterAnyMiniGameAndAWinLasts)
+{
+    using enum Vesk2Scenes;
+    EnterLevel(1);
+    LightLamp();
+    for (const Vesk2Scenes miniGame : {OneStrokePuzzle, SpotTheDifference, Piano}) {
+        Game().LoadMiniGameShared(miniGame);
+        EXPECT_EQ(Arrive(), EnumName(miniGame));
+        if (miniGame == Piano)
+            Game().SetMiniGameCompleted(miniGame);
+        else
+            Game().UnloadMiniGame();
+        EXPECT_EQ(Arrive(), "City");
+        EXPECT_TRUE(IsLampOn());
+    }
+    GlobalGameSettings::Instance().EnableSave = false;
+    QuitAndStart();
+    EXPECT_TRUE(Game().CompletedMiniGame(Piano));
+    EXPECT_FALSE(Game().CompletedMiniGame(SpotTheDifference));
+}
+
+TEST_F(Saving, LeavingAMiniGameForTheMenuKeepsTheProgressAndDropsTheHandOff)
+{
+    EnterLevel(0);
+    LightLamp();
+    Game().LoadMiniGameShared(Vesk2Scenes::OneStrokePuzzle);
+    Arrive();
+    LeaveForTheMenu();
+
+    EnterLevel(0);
+    EXPECT_FALSE(IsLampOn());
+    EXPECT_EQ(Continue(), "Intro");
+    EXPECT_TRUE(IsLampOn());
+}
+
+TEST_F(Saving, AMiniGameStartedAsTheLevelComesBackKeepsItsOwnHandOff)
+{
+    EnterLevel(1);
+    LightLamp();
+    Game().LoadMiniGameShared(Vesk2Scenes::Piano);
+    Arrive();
+    bool isFirstReturn = true;
+    SceneLoader::Get().sceneLoaded.Add(Game(), [&](const std::string&) {
+        if (std::exchange(isFirstReturn, false))
+            Game().LoadMiniGameShared(Vesk2Scenes::SpotTheDifference);
+    });
+    Game().SetMiniGameCompleted(Vesk2Scenes::Piano);
+    EXPECT_EQ(Arrive(), "SpotTheDifference");
+    Game().UnloadMiniGame();
+    EXPECT_EQ(Arrive(), "City");
+    EXPECT_TRUE(IsLampOn());
+}
+
+TEST_F(Saving, OddLevelFilesStillLeadToAPlayableLevel)
+{
+    const struct {
+        const char* members;
+        bool isRestored;
+        const char* error;
+    } cases[] = {
+        {R"("crow": 3)", false, "set aside"},
+        {R"("CurrentMiniGameScene": 7, "SceneAfterMiniGame": 0)", true, nullptr},
+        {R"("CurrentMiniGameScene": 77)", true, "CurrentMiniGameScene 77"},
+        {R"("SceneAfterMiniGame": -1)", true, "SceneAfterMiniGame -1"},
+        {R"("CurrentMiniGameScene": 7, "SceneAfterMiniGame": 1000)", true, "don't have a scene to go back to"},
+        {R"("SceneAfterMiniGame": 3)", true, "{_sceneAfterMiniGameComplete != _levels[CurrentLevelIndex]"},
+    };
+    WriteFile("Global.ksv", R"("UnlockedLevelIndex": 0)");
+    for (const auto& [members, isRestored, error] : cases) {
+        WriteFile("Intro.ksv", std::string(R"("lamp": true, )") + members);
+        EXPECT_EQ(Continue(), "Intro");
+        EXPECT_EQ(IsLampOn(), isRestored) << members;
+        if (error != nullptr) {
+            EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr(error)));
+        }
+        Game().UnloadMiniGame();
+        EXPECT_EQ(Arrive(), "StartMenu");
+    }
+}
+
+TEST_F(Saving, AStoredIndexOutsideTheListFallsBackToItsDefault)
+{
+    for (const char* members : {R"("CurrentLevelIndex": 6, "UnlockedLevelIndex": 2)", R"("UnlockedLevelIndex": -7)"}) {
+        WriteFile("Global.ksv", members);
+        EXPECT_EQ(Continue(), "Intro");
+        EXPECT_THAT(stage.Log().TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("not in the levels list"))));
+    }
+}
+
+} // namespace
+} // namespace test
