@@ -1,6 +1,11 @@
 #include "minigames/register_types.h"
 
+#include "engine/scene/type_registry.h"
+#include "minigames/minigames_player_controller.h"
+#include "minigames/stitching/register_types.h"
+
 void RegisterMinigameTypes(engine::TypeRegistry& types)
 {
-    (void)types;
+    types.Add<MinigamesPlayerController>();
+    RegisterStitchingTypes(types);
 }
