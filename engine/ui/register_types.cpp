@@ -12,6 +12,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/pointer_follower.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -23,7 +24,7 @@ namespace engine {
 void RegisterUiTypes(TypeRegistry& types)
 {
     types.Add<RectTransform, Canvas, CanvasGroup, RectMask>();
-    types.Add<Graphic, Image, Text, LocalizedText>();
+    types.Add<Graphic, Image, Text, LocalizedText, PointerFollower>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup>();
     types.Add<Button, Slider, ScrollView, Dropdown, InputField>();
     types.Add<EventSystem, StandardInputModule, EventTrigger, Physics2DRaycaster, Physics3DRaycaster>();

@@ -6,6 +6,7 @@
 #include "engine/window/screen.h"
 #include "game/flow/level_load_manager.h"
 #include "game/frontend/global_game_settings.h"
+#include "game/input/bl_cursor.h"
 
 using namespace engine;
 
@@ -28,6 +29,8 @@ void GameManager::Describe(Type<GameManager>& type)
         .Field("_levels", &GameManager::_levels)
         .Field("_savingIndicator", &GameManager::_savingIndicator)
         .Field("_savingIndicatorShowDurationAfterSavingDone", &GameManager::_savingIndicatorShowDurationAfterSavingDone)
+        .Field("_cursor", &GameManager::_cursor)
+        .Field("_cursorCamLocalOffset", &GameManager::_cursorCamLocalOffset)
         .Field("PickupAnimSpecs", &GameManager::PickupAnimSpecs)
         .Field("MaxNavMeshSampleDistance", &GameManager::MaxNavMeshSampleDistance)
         .Field("UseSortingMapForSpeed", &GameManager::UseSortingMapForSpeed)
@@ -46,6 +49,9 @@ void GameManager::Describe(Type<GameManager>& type)
         .Operation("ShowAbout", &GameManager::ShowAbout)
         .Operation("OnExitToMenu", &GameManager::OnExitToMenu)
         .Operation("RequestExit", &GameManager::RequestExit)
+        .Operation("ToggleHandCursor_UE", &GameManager::ToggleHandCursor_UE)
+        .Operation("OnHandCursorEnabledChanged", &GameManager::OnHandCursorEnabledChanged)
+        .Operation("ParentCursorToLevelCamera", &GameManager::ParentCursorToLevelCamera)
         .Operation("UnloadMiniGame", &GameManager::UnloadMiniGame)
         .Operation("ClearMinigameData", &GameManager::ClearMinigameData);
 }
@@ -66,6 +72,9 @@ void GameManager::OnCreated()
     if (_markedForDestroy)
         return;
     _portraitMode = Screen::Width() < Screen::Height();
+    if (!_cursor)
+        _cursor = World::Get().FindComponent<BLCursor>();
+    EnableHandCursor(false);
     HideOverheadIcons();
     _cam = Camera::Main();
     _playfieldDummy = World::Get().CreateObject("MousePosPlayfieldDummy", Owner());
@@ -79,6 +88,7 @@ void GameManager::OnEnabled()
 
 void GameManager::OnStarted()
 {
+    Screen::SetCursorVisible(!_customCursorExists);
     LoadGlobalData();
 }
 

@@ -9,6 +9,8 @@
 
 #include <map>
 
+class BLCursor;
+
 namespace engine {
 class Camera;
 }
@@ -57,6 +59,13 @@ public:
     void ShowPopupDoNothing(const std::string& message, const std::string& buttonText);
     void OnExitToMenu();
     void RequestExit();
+
+    // The hand cursor, which takes the place of the system's
+
+    void EnableHandCursor(bool enabled);
+    void ToggleHandCursor_UE();
+    void OnHandCursorEnabledChanged(bool enabled) { EnableHandCursor(enabled); }
+    void ParentCursorToLevelCamera();
 
     // Minigames
 
@@ -173,6 +182,10 @@ private:
     engine::Ref<engine::SceneObject> _savingIndicator;
     float _savingIndicatorShowDurationAfterSavingDone = 1;
     engine::Tween _savingIndicatorDelay;
+
+    engine::Ref<BLCursor> _cursor;
+    bool _customCursorExists = false;
+    engine::Vec3 _cursorCamLocalOffset{0};
 
     engine::Ref<engine::Camera> _cam;
     engine::Ref<engine::SceneObject> _playfieldDummy;

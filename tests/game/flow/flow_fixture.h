@@ -52,7 +52,7 @@ objects:
     {
         ASSERT_TRUE(IsShowing("Popup"));
         stage.Step();
-        Feed::Click(stage, Stage::Get<RectTransform>("Popup/" + button).WorldCenter());
+        Feed::Click(stage, Stage::Get<RectTransform>("Popup/" + button + "Button").WorldCenter());
     }
 
     void LeaveForTheMenu()

@@ -1,5 +1,6 @@
 #include "core/services/ryst_manager.h"
 #include "engine/localization/localization.h"
+#include "engine/window/screen.h"
 #include "game/frontend/global_game_settings.h"
 #include "tests/game/flow/flow_fixture.h"
 
@@ -33,8 +34,39 @@ TEST_F(ResidentScreens, EveryQuestionFitsItsSheetInEveryLanguage)
 
     Localization::Get().SetLanguage("en");
     Answer("Yes");
-    stage.StepFor(0.1F);
+    stage.Step(3);
     Stage::SaveShot("loading");
+}
+
+TEST_F(ResidentScreens, APadAnswersThePopupThroughACursorThatShowsOnlyForIt)
+{
+    const auto& cursor = Stage::Get<Graphic>("PadCursor/Mark");
+    EXPECT_FALSE(cursor.IsEnabled());
+    Game().RequestExit();
+    stage.Step();
+    const Vec3 button = Stage::Get<RectTransform>("Popup/NoButton").WorldCenter();
+    ASSERT_TRUE(stage.StepUntil([&] {
+        const Vec2 way = button - cursor.Owner().Position();
+        Feed::PadStick(glm::length(way) > 15 ? glm::normalize(way) : Vec2(0));
+        return glm::length(way) <= 15;
+    }));
+    EXPECT_TRUE(cursor.IsEnabled());
+    Stage::SaveShot("pad_cursor");
+    Feed::Press(stage, PadControl::ButtonSouth);
+    EXPECT_FALSE(IsShowing("Popup"));
+}
+
+TEST_F(ResidentScreens, TheStoredHandCursorReplacesTheSystemsFromTheStart)
+{
+    EXPECT_TRUE(Screen::IsCursorVisible());
+    GlobalGameSettings::Instance().HandCursorEnabled->SetValue(true);
+    GlobalGameSettings::Instance().Save();
+    QuitAndStart();
+    Feed::MouseMove({300, 200});
+    Feed::MouseDown();
+    stage.StepFor(0.3F);
+    EXPECT_FALSE(Screen::IsCursorVisible());
+    EXPECT_THAT(Stage::Object("HandCursor/Hand").Position(), IsNear(Vec3(300, 200, 0)));
 }
 
 TEST_F(ResidentScreens, AnIdleKioskAsksAndThenStartsOver)
