@@ -2,12 +2,16 @@
 
 #include "core/cameras/register_types.h"
 #include "core/foundation/register_types.h"
+#include "core/geometry/register_types.h"
+#include "core/services/debug/register_types.h"
 #include "core/services/register_types.h"
 #include "core/structures/register_types.h"
 #include "core/ui/register_types.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& types)
 {
+    RegisterDebugToolTypes(types);
+    RegisterGeometryTypes(types);
     RegisterCoreCameraTypes(types);
     RegisterFoundationTypes(types);
     RegisterStructureTypes(types);

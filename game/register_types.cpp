@@ -5,10 +5,14 @@
 #include "game/frontend/register_types.h"
 #include "game/input/register_types.h"
 #include "game/world/cameras/register_types.h"
+#include "game/world/frames/register_types.h"
 #include "game/world/register_types.h"
+#include "game/world/shapes/register_types.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types)
 {
+    RegisterShapeTypes(types);
+    RegisterFrameWallTypes(types);
     RegisterWorldCameraTypes(types);
     RegisterAudioTypes(types);
     RegisterWorldTypes(types);

@@ -32,7 +32,13 @@ std::pair<Vec3, Vec3> CalculateTangentAndBiTangent(Vec3 normal)
 int RandomWeightedSelect(std::span<const int> weights)
 {
     const int64_t total = std::accumulate(weights.begin(), weights.end(), int64_t{0});
-    int64_t drawn = Random::Range(0, static_cast<int>(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max())));
+    return RandomWeightedSelect(static_cast<int>(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max())),
+                                weights);
+}
+
+int RandomWeightedSelect(int totalWeight, std::span<const int> weights)
+{
+    int64_t drawn = Random::Range(0, totalWeight);
     for (size_t i = 0; i < weights.size(); ++i) {
         if (drawn < weights[i])
             return static_cast<int>(i);

@@ -15,5 +15,7 @@ std::pair<engine::Vec3, engine::Vec3> CalculateTangentAndBiTangent(engine::Vec3 
 
 /// An index, at odds in proportion to its weight. Without any weight: an error in the log, and -1.
 int RandomWeightedSelect(std::span<const int> weights);
+/// The same, for a caller that knows the sum.
+int RandomWeightedSelect(int totalWeight, std::span<const int> weights);
 
 } // namespace Brackenloft::Core::MathHelpers

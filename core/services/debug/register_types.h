@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterDebugToolTypes(engine::TypeRegistry& types);

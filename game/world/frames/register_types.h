@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterFrameWallTypes(engine::TypeRegistry& types);
