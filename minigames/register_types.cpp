@@ -2,10 +2,12 @@
 
 #include "engine/scene/type_registry.h"
 #include "minigames/minigames_player_controller.h"
+#include "minigames/paintlayers/register_types.h"
 #include "minigames/stitching/register_types.h"
 
 void RegisterMinigameTypes(engine::TypeRegistry& types)
 {
     types.Add<MinigamesPlayerController>();
     RegisterStitchingTypes(types);
+    RegisterPaintLayersTypes(types);
 }

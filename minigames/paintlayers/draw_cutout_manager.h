@@ -1,0 +1,34 @@
+#pragma once
+
+#include "minigames/paintlayers/paint_game.h"
+
+/// Each press lays a cut-out of a layer's picture at the pointer, and the stroke paints it free.
+/// One that is finished stays until it is placed again, and the next press brings the next layer's.
+class DrawCutoutManager : public PaintGame {
+public:
+    static void Describe(engine::Type<DrawCutoutManager>& type);
+
+    void OnCutoutSelect(int cutoutIndex);
+    void SetCutout_Debug(int index) { OnCutoutSelect(index); }
+    void CreateBlendMaskForCutout();
+    engine::SceneObject& CreateCutoutQuad(int cutoutIndex);
+    void DrawBrush(int pixelX, int pixelY);
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+
+private:
+    void BeginStroke(const engine::PointerHit& hit) override;
+    void PaintAt(const engine::PointerHit& hit) override;
+    void EndStroke() override;
+
+    engine::AssetRef<engine::Material> _cutoutMaterial;
+    int _currentCutoutIndex = -1;
+    bool _cutoutCompleted = false;
+    bool _firstTimeDownForCutout = true;
+    engine::Ref<engine::SceneObject> _currentCutoutGO;
+    engine::Vec2Int _currentCutoutResolution{0};
+    /// By layer.
+    std::map<int, engine::Ref<engine::SceneObject>> _finishedCutouts;
+};

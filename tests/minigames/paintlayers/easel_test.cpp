@@ -1,0 +1,185 @@
+#include "engine/scene/assets.h"
+#include "engine/ui/event_system.h"
+#include "minigames/paintlayers/painting_layers_game_manager.h"
+#include "tests/playthrough/hand.h"
+#include "tests/support/interface.h"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr Vec3 kMiddle{2.1F, 0.5F, 0};
+
+class Easel : public testing::Test {
+protected:
+    void Load(const std::string& kind, const std::string& canvasOverrides = "")
+    {
+        Stage::Load(fmt::format(R"(
+Camera: {{template: templates/resident/main_camera}}
+Events: {{template: templates/ui/event_system}}
+Studio: {{SpriteRenderer: {{sprite: pictures/outro/studio}}}}
+Easel: {{template: templates/easel/{}, position: [2.1, 0.5], children: {{Canvas: {{{}}}}}}}
+)",
+                                kind, canvasOverrides));
+        stage.Step(2);
+    }
+
+    /// One stroke from `middle`, to and fro over what lies within `reach` of it.
+    static void Scrub(Hand& hand, Vec3 middle, Vec2 reach, float step)
+    {
+        hand.MoveTo(ScreenPointOf(middle));
+        hand.Press();
+        for (float y = reach.y; y >= -reach.y; y -= step)
+            for (float x = -reach.x; x <= reach.x; x += step)
+                hand.MoveTo(ScreenPointOf(middle + Vec3(x, y, 0)));
+        hand.Release();
+    }
+
+    static AssetRef<Texture> CanvasTexture(const char* name)
+    {
+        return Stage::Get<MeshRenderer>("Canvas").SharedMaterial()->GetTexture(name);
+    }
+
+    static Color Shown(Vec3 world)
+    {
+        const Vec2Int pixel = ScreenPointOf(world);
+        return Stage::Capture()->GetPixel(pixel.x, pixel.y);
+    }
+
+    Stage stage;
+    MouseHand mouse{stage};
+    TouchHand finger{stage};
+};
+
+TEST_F(Easel, IsPaintedToItsLastLayer)
+{
+    Load("layers");
+    Stage::SaveShot("easel_blank");
+
+    for (int layer = 1; layer <= 3; ++layer) {
+        Hand& hand = layer == 2 ? static_cast<Hand&>(finger) : mouse;
+        const AssetRef<Texture> picture = CanvasTexture("_TopLayer");
+        Scrub(hand, kMiddle + Vec3(0.8F, -0.2F, 0), {0.6F, 0.3F}, 0.3F);
+        EXPECT_EQ(CanvasTexture("_TopLayer"), picture);
+        EXPECT_THAT(stage.Log().TakeInfos(), Not(Contains("Puzzle completed")));
+        Stage::SaveShot(fmt::format("easel_layer_{}", layer));
+
+        Scrub(hand, kMiddle, {1.8F, 1.3F}, 0.43F);
+        const std::span<const uint8_t> finished = CanvasTexture("_BottomLayer")->RawData();
+        EXPECT_TRUE(std::equal(finished.begin(), finished.end(), picture->RawData().begin()));
+    }
+    EXPECT_THAT(stage.Log().TakeInfos(), Contains("Puzzle completed"));
+
+    mouse.Tap(ScreenPointOf(kMiddle));
+    EXPECT_THAT(stage.Log().TakeInfos(), testing::IsEmpty());
+    Stage::SaveShot("easel_finished");
+}
+
+TEST_F(Easel, ALayerNeedsMoreThanItsShareOfItsOwnPixels)
+{
+    struct Case {
+        uint8_t maskByte;
+        int painted;
+        uint8_t paintByte;
+        bool isComplete;
+    };
+    for (const Case& given : {Case{255, 8, 255, false}, Case{255, 9, 255, true}, Case{40, 9, 255, true},
+                              Case{255, 10, 254, false}, Case{0, 0, 255, true}}) {
+        Stage::AddFile("data/mask.yaml", "{type: Texture, size: [4, 4], format: Alpha8, color: [0, 0, 0, 0]}");
+        const AssetRef<Texture> mask = Assets::Get().Load<Texture>("data/mask");
+        std::fill_n(mask->EditRawData().begin(), 10, given.maskByte);
+        Load("layers", "PaintingLayersGameManager: {_layers: [{solutionTexture: {size: [4, 4], format: DXT5}, "
+                       "solutionMask: data/mask}]}");
+
+        const std::span<uint8_t> paint = CanvasTexture("_BlendMask")->EditRawData();
+        std::fill_n(paint.begin(), given.painted, given.paintByte);
+        std::fill(paint.begin() + 10, paint.end(), 255);
+        EXPECT_EQ(Stage::Get<PaintingLayersGameManager>("Canvas").CheckIfLayerCompleted(), given.isComplete)
+            << given.painted << " pixels under " << int{given.maskByte};
+    }
+}
+
+TEST_F(Easel, AStampUploadsOnlyItsRectangle)
+{
+    Load("layers");
+    Stage::Object("Invitation").SetActive(false);
+    const Vec3 stamped = kMiddle + Vec3(-1, -1, 0);
+    const Vec3 elsewhere = kMiddle + Vec3(1, -1, 0);
+    const Color stampedBefore = Shown(stamped);
+    const Color elsewhereBefore = Shown(elsewhere);
+
+    // Written without naming a block, so that only an upload of more than the stamp would show it.
+    const std::span<uint8_t> mask = CanvasTexture("_BlendMask")->EditRawData({});
+    std::fill(mask.begin(), mask.end(), 255);
+    mouse.MoveTo(ScreenPointOf(stamped));
+    mouse.Press();
+
+    EXPECT_NE(Shown(stamped), stampedBefore);
+    EXPECT_EQ(Shown(elsewhere), elsewhereBefore);
+}
+
+TEST_F(Easel, KeepsThePointerFromTheAvatarUntilTheStrokeEnds)
+{
+    Load("layers");
+    mouse.MoveTo(ScreenPointOf(kMiddle));
+    mouse.Press();
+    mouse.MoveTo(ScreenPointOf(Vec3(-3, -2, 0)));
+    EXPECT_TRUE(EventSystem::Current()->IsPointerOverObject());
+
+    mouse.Release();
+    mouse.Step();
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverObject());
+}
+
+TEST_F(Easel, WithoutLayersItDoesNothing)
+{
+    Load("layers", "PaintingLayersGameManager: {_layers: []}");
+    mouse.Tap(ScreenPointOf(kMiddle));
+    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre("We need at least one layer for this puzzle to work!!"));
+}
+
+TEST_F(Easel, TheSketchbookComesToTheMiddleAndGoesBack)
+{
+    Load("layers");
+    finger.Tap(ScreenPointOf(kMiddle));
+    const SceneObject& book = Stage::Object("Sketchbook");
+    const Vec3 restScale = book.LocalScale();
+    EXPECT_LT(glm::length(ScreenPointOf(book)), 0.1F);
+
+    finger.Tap({30, 30});
+    stage.StepFor(1);
+    EXPECT_LT(glm::length(Vec2(book.Position())), 0.01F);
+    Stage::SaveShot("easel_sketchbook");
+
+    finger.Tap(ScreenPointOf(kMiddle));
+    stage.StepFor(1);
+    EXPECT_LT(glm::length(ScreenPointOf(book)), 0.1F);
+    EXPECT_EQ(book.LocalScale(), restScale);
+}
+
+TEST_F(Easel, AnUnfinishedCutoutStartsAnewAndAFinishedOneStays)
+{
+    Load("cutouts");
+    const SceneObject& canvas = Stage::Object("Canvas");
+    const Vec3 place = kMiddle + Vec3(-1, -0.3F, 0);
+
+    mouse.Tap(ScreenPointOf(kMiddle + Vec3(1, 1, 0)));
+    mouse.Tap(ScreenPointOf(place));
+    ASSERT_EQ(canvas.Children().size(), 1);
+    const Bounds bounds = canvas.GetComponentsInChildren<MeshRenderer>().back()->WorldBounds();
+    EXPECT_LT(glm::distance(Vec2(bounds.center), Vec2(place)), 0.01F);
+    EXPECT_NEAR(bounds.Size().y, 1.4F, 0.001F);
+
+    Scrub(mouse, place, {0.6F, 0.6F}, 0.2F);
+    mouse.Tap(ScreenPointOf(kMiddle + Vec3(1, 0, 0)));
+    EXPECT_EQ(canvas.Children().size(), 2);
+    EXPECT_THAT(stage.Log().TakeInfos(), Contains(HasSubstr("Layer 1 is")));
+    Stage::SaveShot("easel_cutouts");
+}
+
+} // namespace
+} // namespace test
