@@ -6,6 +6,8 @@
 #include "core/services/debug/register_types.h"
 #include "core/services/register_types.h"
 #include "core/structures/register_types.h"
+#include "core/timeline/register_types.h"
+#include "core/tweening/register_types.h"
 #include "core/ui/register_types.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& types)
@@ -17,4 +19,6 @@ void RegisterCoreTypes(engine::TypeRegistry& types)
     RegisterStructureTypes(types);
     RegisterUiKitTypes(types);
     RegisterServiceTypes(types);
+    RegisterTweeningTypes(types);
+    RegisterTimelineTypes(types);
 }
