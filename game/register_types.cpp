@@ -4,10 +4,14 @@
 #include "game/flow/register_types.h"
 #include "game/frontend/register_types.h"
 #include "game/input/register_types.h"
+#include "game/world/avatar/register_types.h"
 #include "game/world/cameras/register_types.h"
+#include "game/world/figures/register_types.h"
 #include "game/world/frames/register_types.h"
+#include "game/world/level/register_types.h"
 #include "game/world/register_types.h"
 #include "game/world/shapes/register_types.h"
+#include "game/world/triggers/register_types.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types)
 {
@@ -19,4 +23,8 @@ void RegisterGameTypes(engine::TypeRegistry& types)
     RegisterGameInputTypes(types);
     RegisterFlowTypes(types);
     RegisterFrontendTypes(types);
+    RegisterAvatarTypes(types);
+    RegisterFigureTypes(types);
+    RegisterLevelTypes(types);
+    RegisterTriggerTypes(types);
 }

@@ -7,6 +7,8 @@
 #include "game/flow/level_load_manager.h"
 #include "game/frontend/global_game_settings.h"
 #include "game/input/bl_cursor.h"
+#include "game/world/avatar/player.h"
+#include "game/world/level/hole.h"
 
 using namespace engine;
 
@@ -52,13 +54,17 @@ void GameManager::Describe(Type<GameManager>& type)
         .Operation("ToggleHandCursor_UE", &GameManager::ToggleHandCursor_UE)
         .Operation("OnHandCursorEnabledChanged", &GameManager::OnHandCursorEnabledChanged)
         .Operation("ParentCursorToLevelCamera", &GameManager::ParentCursorToLevelCamera)
+        .Operation("SetPlayerCanControl", &GameManager::SetPlayerCanControl)
         .Operation("UnloadMiniGame", &GameManager::UnloadMiniGame)
         .Operation("ClearMinigameData", &GameManager::ClearMinigameData);
 }
 
 bool GameManager::AllowGameplayInput() const
 {
-    return Story::State() != GameState::Cutscene && Story::State() != GameState::Paused;
+    const GameState state = Story::State();
+    if (state == GameState::Cutscene || state == GameState::Paused)
+        return false;
+    return Player::InstanceIsNull() || !IsInLevel() || Player::instance()->CanControl();
 }
 
 bool GameManager::InCutScene() const
@@ -144,10 +150,14 @@ void GameManager::OnSceneLoaded(const std::string& sceneName)
         return;
     }
 
+    for (const Ref<Hole>& hole : World::Get().FindComponents<Hole>(Search::IncludeInactive))
+        hole->ShowHole();
     if (continuesFromFile)
         LoadSceneAfterMiniGameShared();
     else if (sceneName == Vesk2ScenesExtensions::Name(_sceneAfterMiniGameComplete))
         ReturnFromMiniGame();
+    else
+        OnLevelFirstEntry();
 }
 
 } // namespace Vesk2

@@ -6,16 +6,20 @@
 #include "engine/tween/tween.h"
 #include "game/flow/overhead_buttons.h"
 #include "game/flow/scene_enum_so.h"
+#include "game/world/avatar/player_controller_type.h"
 
 #include <map>
 
 class BLCursor;
+class Hole;
 
 namespace engine {
 class Camera;
 }
 
 namespace Vesk2 {
+
+class PlayerController;
 
 /// Outlives every scene. It routes between the menu, the levels and the minigames, saves and restores progress, and
 /// says whether the player may act. Each group of operations below has a source file of its own.
@@ -31,6 +35,8 @@ public:
     bool AllowGameplayInput() const;
     bool InCutScene() const;
     static bool IsWorld2D() { return true; }
+    bool PlayerCanControl() const;
+    void SetPlayerCanControl(bool canControl);
     bool PortraitMode() const { return _portraitMode; }
     int GetCurrentLevelIndex() const { return CurrentLevelIndex; }
 
@@ -69,6 +75,8 @@ public:
 
     // Minigames
 
+    /// The stitching puzzle, after which the tear is mended.
+    void LoadSpecificOneStrokePuzzle(const Hole& hole, int difficulty);
     /// Saves the level, remembers the way back to it, and loads the minigame.
     void LoadMiniGameShared(Vesk2Scenes miniGame);
     bool CompletedMiniGame(Vesk2Scenes miniGame) const { return _completedMiniGame.at(miniGame); }
@@ -161,6 +169,12 @@ private:
     void ReturnFromStitching();
     void LoadSceneAfterMiniGameShared();
 
+    static void OnLevelFirstEntry();
+    void RememberAvatar();
+    void SaveAvatar();
+    void RestoreAvatar();
+    engine::Routine PlayerPositionRestoreAfterLoadHack(engine::Ref<PlayerController> controller) const;
+
     static CompletionTable NoMiniGameCompleted();
     void SaveCompletionTable() const;
     int CheckStoredIndex(const char* key, int index, int fallback) const;
@@ -177,7 +191,10 @@ private:
     // What a minigame needs to come back.
     Vesk2Scenes _currentMiniGameScene = Vesk2Scenes::Max;
     Vesk2Scenes _sceneAfterMiniGameComplete = Vesk2Scenes::StartMenu;
+    engine::Vec3 _lastKnownPlayerPos{};
+    PlayerControllerTypeEnum _lastKnownPlayerControllerType = PlayerControllerTypeEnum::Normal;
     int _currentOSPNiveau = -1;
+    int64_t _currentOSPHoleRefId = 0;
 
     engine::Ref<engine::SceneObject> _savingIndicator;
     float _savingIndicatorShowDurationAfterSavingDone = 1;

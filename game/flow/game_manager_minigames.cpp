@@ -2,10 +2,20 @@
 
 #include "engine/storage/save_store.h"
 #include "game/flow/savable.h"
+#include "game/world/level/hole.h"
 
 using namespace engine;
 
 namespace Vesk2 {
+
+void GameManager::LoadSpecificOneStrokePuzzle(const Hole& hole, int difficulty)
+{
+    if (IsChangingScene())
+        return;
+    _currentOSPNiveau = difficulty;
+    _currentOSPHoleRefId = hole.ReferenceId();
+    LoadMiniGameShared(Vesk2Scenes::OneStrokePuzzle);
+}
 
 void GameManager::LoadMiniGameShared(Vesk2Scenes miniGame)
 {
@@ -15,6 +25,7 @@ void GameManager::LoadMiniGameShared(Vesk2Scenes miniGame)
     Save(false);
 
     _currentMiniGameScene = miniGame;
+    RememberAvatar();
     for (const Vesk2Scenes scene : EnumValues<Vesk2Scenes>())
         if (Vesk2ScenesExtensions::Name(scene) == World::Get().ActiveSceneName())
             _sceneAfterMiniGameComplete = scene;
@@ -62,6 +73,8 @@ void GameManager::ReturnFromStitching()
 {
     LoadLevelFiles(true, World::Get().ActiveSceneName());
     LoadSceneAfterMiniGameShared();
+    if (const Ref<Hole> hole = World::Get().FindByReferenceId(_currentOSPHoleRefId).As<Hole>())
+        hole->FixHole(true);
 }
 
 /// Restores the level from the current save file and ends the hand-off, so that what follows may begin another.
@@ -71,6 +84,7 @@ void GameManager::LoadSceneAfterMiniGameShared()
     for (const Ref<ISavable>& savable : FindInterfacesOfType<ISavable>(true))
         if (savable)
             Guarded(*this, [&savable] { savable->Load(); });
+    Guarded(*this, [this] { RestoreAvatar(); });
 }
 
 } // namespace Vesk2

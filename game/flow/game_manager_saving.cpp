@@ -12,6 +12,9 @@ namespace Keys = SaveLoadKeys::General;
 namespace Vesk2 {
 namespace {
 
+/// Far from every floor, so that the avatar stays where the level puts it.
+constexpr Vec3 kNowhere{-1000, -1000, -1000};
+
 /// A scene's key in the stored completion table.
 std::string KeyOf(Vesk2Scenes scene)
 {
@@ -152,6 +155,7 @@ void GameManager::WriteLevelKeys()
 {
     SaveStore& store = SaveStore::Get();
     store.Save(Keys::EndOfLevelSave, false);
+    SaveAvatar();
     store.Save(Keys::CurrentMiniGameScene, _currentMiniGameScene);
     store.Save(Keys::SceneAfterMiniGame, _sceneAfterMiniGameComplete);
     for (const Ref<ISavable>& savable : FindInterfacesOfType<ISavable>(true))
@@ -161,6 +165,8 @@ void GameManager::WriteLevelKeys()
 void GameManager::ReadLevelKeys()
 {
     TrySavableFlags();
+    _lastKnownPlayerPos = SaveStore::Get().Load(Keys::PlayerPos, kNowhere);
+    _lastKnownPlayerControllerType = LoadDeclared(Keys::PlayerControllerType, PlayerControllerTypeEnum::Normal);
     _currentMiniGameScene = LoadDeclared(Keys::CurrentMiniGameScene, Vesk2Scenes::Max);
     _sceneAfterMiniGameComplete = LoadDeclared(Keys::SceneAfterMiniGame, Vesk2Scenes::StartMenu);
 }

@@ -1,0 +1,18 @@
+#include "game/world/level/ending.h"
+
+#include "game/audio/audio_manager.h"
+
+using namespace engine;
+
+void Ending::Describe(Type<Ending>& type)
+{
+    type.Field("_cutscene", &Ending::_cutscene).Field("_playOnStart", &Ending::_playOnStart);
+}
+
+void Ending::OnUpdate()
+{
+    if (!_playOnStart || std::exchange(_played, true))
+        return;
+    _cutscene->Play();
+    AudioManager::instance()->OnEnterFrame("SCREEN_ENDING");
+}
