@@ -7,25 +7,25 @@ using namespace engine;
 
 namespace Vesk2 {
 
-void ActionListTrigger::Describe(Type<ActionListTrigger>& type)
-{
-    type.Base<Cutscene>().Field("PlayerOverheadButtonType", &ActionListTrigger::_buttonType);
-}
-
-void ActionListTrigger::OnTriggerEnter2D(Collider2D& other)
+void OverheadAction::OnTriggerEnter2D(Collider2D& other)
 {
     if (!Player::Owns(other))
         return;
     _button.Open([this] {
         ShowButton(false);
-        Play();
+        Act();
     });
 }
 
-void ActionListTrigger::OnTriggerExit2D(Collider2D& other)
+void OverheadAction::OnTriggerExit2D(Collider2D& other)
 {
     if (Player::Owns(other))
         _button.Withdraw();
+}
+
+void ActionListTrigger::Describe(Type<ActionListTrigger>& type)
+{
+    type.Base<Cutscene>().Field("PlayerOverheadButtonType", &ActionListTrigger::_buttonType);
 }
 
 void PlayerOverheadButtonTrigger::Describe(Type<PlayerOverheadButtonTrigger>& type)
@@ -33,22 +33,6 @@ void PlayerOverheadButtonTrigger::Describe(Type<PlayerOverheadButtonTrigger>& ty
     type.Field("PlayerOverheadButtonType", &PlayerOverheadButtonTrigger::_buttonType)
         .Field("_onButtonClick", &PlayerOverheadButtonTrigger::_onButtonClick)
         .Operation("TriggerButtonActionUE", &PlayerOverheadButtonTrigger::TriggerButtonActionUE);
-}
-
-void PlayerOverheadButtonTrigger::OnTriggerEnter2D(Collider2D& other)
-{
-    if (!Player::Owns(other))
-        return;
-    _button.Open([this] {
-        ShowButton(false);
-        TriggerButtonActionUE();
-    });
-}
-
-void PlayerOverheadButtonTrigger::OnTriggerExit2D(Collider2D& other)
-{
-    if (Player::Owns(other))
-        _button.Withdraw();
 }
 
 } // namespace Vesk2
