@@ -1,6 +1,6 @@
 #include "engine/scene/assets.h"
-#include "engine/ui/event_system.h"
 #include "minigames/paintlayers/painting_layers_game_manager.h"
+#include "tests/game/world/small_level.h"
 #include "tests/playthrough/hand.h"
 #include "tests/support/interface.h"
 
@@ -19,7 +19,11 @@ protected:
     void Load(const std::string& kind, const std::string& canvasOverrides = "")
     {
         Stage::Load(fmt::format(R"(
-Camera: {{template: templates/resident/main_camera}}
+Camera:
+  position: [0, 0, -10]
+  Camera: {{orthographicSize: 4.5}}
+  Physics3DRaycaster:
+  SetCameraRefWhenEnabled: {{_camRef: data/main_camera}}
 Events: {{template: templates/ui/event_system}}
 Studio: {{SpriteRenderer: {{sprite: pictures/outro/studio}}}}
 Easel: {{template: templates/easel/{}, position: [2.1, 0.5], children: {{Canvas: {{{}}}}}}}
@@ -122,19 +126,6 @@ TEST_F(Easel, AStampUploadsOnlyItsRectangle)
     EXPECT_EQ(Shown(elsewhere), elsewhereBefore);
 }
 
-TEST_F(Easel, KeepsThePointerFromTheAvatarUntilTheStrokeEnds)
-{
-    Load("layers");
-    mouse.MoveTo(ScreenPointOf(kMiddle));
-    mouse.Press();
-    mouse.MoveTo(ScreenPointOf(Vec3(-3, -2, 0)));
-    EXPECT_TRUE(EventSystem::Current()->IsPointerOverObject());
-
-    mouse.Release();
-    mouse.Step();
-    EXPECT_FALSE(EventSystem::Current()->IsPointerOverObject());
-}
-
 TEST_F(Easel, WithoutLayersItDoesNothing)
 {
     Load("layers", "PaintingLayersGameManager: {_layers: []}");
@@ -179,6 +170,32 @@ TEST_F(Easel, AnUnfinishedCutoutStartsAnewAndAFinishedOneStays)
     EXPECT_EQ(canvas.Children().size(), 2);
     EXPECT_THAT(stage.Log().TakeInfos(), Contains(HasSubstr("Layer 1 is")));
     Stage::SaveShot("easel_cutouts");
+}
+
+using EaselInALevel = SmallLevel;
+
+TEST_F(EaselInALevel, TheAvatarStandsStillUntilTheStrokeEndsEvenOffTheCanvas)
+{
+    Begin("Easel: {template: templates/easel/layers, position: [2.1, 0.5]}");
+    MouseHand mouse(stage);
+    TouchHand finger(stage);
+
+    for (Hand* hand : std::initializer_list<Hand*>{&mouse, &finger}) {
+        const Vec3 standing = AvatarPosition();
+        hand->MoveTo(ScreenPointOf(kMiddle));
+        hand->Press();
+        hand->Step(10);
+        hand->MoveTo(ScreenPointOf(Vec3(6, -3, 0)));
+        hand->Step(10);
+        hand->Release();
+        EXPECT_EQ(AvatarPosition(), standing);
+
+        hand->Press();
+        hand->Step(20);
+        hand->Release();
+        hand->Step(20);
+        EXPECT_GT(AvatarPosition().x, standing.x + 0.5F);
+    }
 }
 
 } // namespace
