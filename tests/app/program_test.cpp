@@ -54,7 +54,11 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lines};
     }
 
-    static auto RanCleanly() { return FieldsAre(0, ElementsAre(EndsWith("is running\n"))); }
+    static auto RanCleanly()
+    {
+        return FieldsAre(0, AllOf(Contains(EndsWith("is running\n")), Each(Not(ContainsRegex("^(error|warning)")))));
+    }
+
     static auto FailedSaying(const std::string& words)
     {
         return FieldsAre(1, ElementsAre(AllOf(StartsWith("error: "), HasSubstr(words))));
@@ -77,10 +81,15 @@ TEST_F(Program, PlaysItsFramesFromAnyFolderAndQuits)
     EXPECT_THAT(Run("--size 320x200 --scene Other --frames 3"), RanCleanly());
 }
 
-TEST_F(Program, QuitsNormallyOnASignal)
+TEST_F(Program, OnASignalQuitsNormallyAndLeavesItsOptionsInTheDataFolder)
 {
-    for (const int signal : {SIGINT, SIGTERM})
-        EXPECT_THAT(Run("--size 64x64", "", signal), RanCleanly()) << signal;
+    fs::remove_all(Folder() / "content");
+    fs::create_symlink(BuildFolder() / "content", Folder() / "content");
+
+    EXPECT_THAT(Run("--size 64x64", "", SIGINT), RanCleanly());
+    EXPECT_TRUE(fs::exists(Folder() / ".local/share/vesk2/preferences.json"));
+    EXPECT_THAT(Run("--size 64x64", "XDG_DATA_HOME=" + Folder().string() + "/data", SIGTERM), RanCleanly());
+    EXPECT_TRUE(fs::exists(Folder() / "data/vesk2/preferences.json"));
 }
 
 TEST_F(Program, RefusesBadInputInOneLine)
