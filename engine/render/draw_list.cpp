@@ -5,15 +5,18 @@
 namespace engine {
 namespace {
 
-/// A picture is halved once it is shown 2 / this times too small. Later it would shimmer, and sooner look soft.
-constexpr float kHalvingLead = 1.2F;
-
-/// Chosen here once for the quad, because a software rasteriser takes three times as long when it must choose.
-int MipLevelOf(Vec2 texels, Vec2 pixels)
+/// Measured once for a whole shape, because a software rasteriser is far slower when it must do so for each pixel.
+Vec2 UvPerPixel(const View& view, const Vertex& a, const Vertex& b, const Vertex& c)
 {
-    const Vec2 shrinkage = glm::abs(texels / pixels);
-    const float most = std::max(shrinkage.x, shrinkage.y) * kHalvingLead;
-    return most >= 2 ? std::ilogb(std::min(most, static_cast<float>(Texture::kLargestSide))) : 0;
+    const Vec2 origin = view.ToPixels(a.position);
+    const glm::mat2 pixels(view.ToPixels(b.position) - origin, view.ToPixels(c.position) - origin);
+    const glm::mat2 gradients = glm::transpose(glm::mat2(b.uv - a.uv, c.uv - a.uv) * glm::inverse(pixels));
+    return {glm::length(gradients[0]), glm::length(gradients[1])};
+}
+
+int MipLevelOf(const Batch& batch)
+{
+    return batch.state.texture != nullptr ? batch.state.texture->MipLevelFor(batch.uvPerPixel) : 0;
 }
 
 } // namespace
@@ -29,17 +32,11 @@ void DrawList::Begin(const View& view)
 
 void DrawList::AddQuad(const DrawState& state, const Mat4& localToWorld, const Rect& area, const Rect& uv, Color color)
 {
-    Batch batch = Resolve(state, localToWorld);
-    if (const Texture* texture = batch.state.texture; texture != nullptr && texture->HasMipLevels()) {
-        const Vec2 scale(glm::length(Vec3(localToWorld[0])), glm::length(Vec3(localToWorld[1])));
-        const float pixelsPerUnit = _view.PixelsPerUnitAt(localToWorld * Vec4(area.Center(), 0, 1));
-        batch.mipLevel = MipLevelOf(uv.Size() * Vec2(texture->Size()), area.Size() * scale * pixelsPerUnit);
-    }
     const auto corner = [&](Vec2 share) {
         return Vertex{{area.Min() + area.Size() * share, 0}, uv.Min() + uv.Size() * share, color};
     };
     const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 0}), corner({1, 1})};
-    Add(batch, localToWorld, corners, kQuadIndices);
+    Add(Resolve(state, localToWorld), localToWorld, corners, kQuadIndices);
 }
 
 void DrawList::AddTriangles(const DrawState& state, const Mat4& localToWorld, std::span<const Vertex> vertices,
@@ -100,13 +97,15 @@ void DrawList::Add(Batch batch, const Mat4& localToWorld, std::span<const Vertex
     for (size_t i = 0; i < indices.size(); i += 3)
         for (const size_t corner : {isMirrored ? i + 2 : i, i + 1, isMirrored ? i : i + 2})
             _indices.push_back(static_cast<uint32_t>(firstVertex + indices[corner]));
+    const uint32_t* first = &_indices[batch.firstIndex];
+    batch.uvPerPixel = UvPerPixel(_view, _vertices[first[0]], _vertices[first[1]], _vertices[first[2]]);
     Append(batch);
 }
 
 void DrawList::Append(const Batch& batch)
 {
-    const auto key = [](const Batch& of) { return std::tie(of.state, of.isOpaque, of.mipLevel, of.maskSet); };
-    if (!_batches.empty() && key(_batches.back()) == key(batch))
+    const auto key = [](const Batch& of) { return std::tie(of.state, of.isOpaque, of.maskSet); };
+    if (!_batches.empty() && key(_batches.back()) == key(batch) && MipLevelOf(_batches.back()) == MipLevelOf(batch))
         _batches.back().indexCount += batch.indexCount;
     else
         _batches.push_back(batch);

@@ -40,8 +40,8 @@ struct Batch {
     DrawState state;
     /// Nothing shows through, so it needs no blending.
     bool isOpaque = false;
-    /// How many times to halve the texture; without a number the graphics card works it out for each pixel.
-    std::optional<int> mipLevel;
+    /// The share of a texture that one pixel spans, on its first triangle. Mip levels are chosen by it.
+    Vec2 uvPerPixel{};
     /// Which set of masks it marks or is tested against.
     int maskSet = 0;
     size_t firstIndex = 0;

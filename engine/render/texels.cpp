@@ -22,6 +22,7 @@ namespace {
 
 constexpr size_t kChannels = 4;
 constexpr size_t kAlpha = 3;
+constexpr int kSmallestLevel = 16;
 constexpr int kBlockSide = 4;
 constexpr size_t kBlockBytes = 16;
 
@@ -132,7 +133,7 @@ std::vector<MipLevel> BuildMipLevels(std::vector<uint8_t> rgba, Vec2Int size)
     ToCardForm(rgba);
     std::vector<MipLevel> levels;
     levels.push_back({size, std::move(rgba)});
-    while (levels.back().size != Vec2Int(1))
+    while (std::max(levels.back().size.x, levels.back().size.y) > kSmallestLevel)
         levels.push_back(Halve(levels.back()));
     return levels;
 }

@@ -42,7 +42,7 @@ std::vector<uint8_t> ToRgba(std::span<const uint8_t> bytes, Vec2Int size, Textur
 void ToCardForm(std::span<uint8_t> rgba);
 void Unpremultiply(std::span<uint8_t> rgba);
 
-/// The picture and its halvings, down to one pixel.
+/// The picture and its halvings, down to a few pixels.
 std::vector<MipLevel> BuildMipLevels(std::vector<uint8_t> rgba, Vec2Int size);
 
 /// Straight RGBA8. Throws for a damaged file, or one of another size.

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// A picture is halved once it is shown 2 / this times too small. Later it would shimmer, and sooner look soft.
+constexpr float kHalvingLead = 1.2F;
+
 size_t s_desiredMemory = 0;
 
 std::vector<uint8_t> DecodePicture(const std::string& name, Vec2Int size)
@@ -60,6 +63,13 @@ Texture::~Texture()
 size_t Texture::DesiredMemory()
 {
     return s_desiredMemory;
+}
+
+int Texture::MipLevelFor(Vec2 uvPerPixel) const
+{
+    const Vec2 shrinkage = uvPerPixel * Vec2(_size);
+    const float most = std::max(shrinkage.x, shrinkage.y) * kHalvingLead;
+    return HasMipLevels() && most >= 2 ? std::ilogb(std::min(most, static_cast<float>(kLargestSide))) : 0;
 }
 
 Color Texture::GetPixel(int x, int y) const

@@ -50,6 +50,8 @@ public:
     bool IsOpaque() const { return _isOpaque; }
     /// A picture also has smaller versions of itself, until it is edited.
     bool HasMipLevels() const { return !_picture.empty() && _version == 0; }
+    /// How many times to halve it, when one pixel of the screen spans this share of its width and height.
+    int MipLevelFor(Vec2 uvPerPixel) const;
 
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap) { _wrap = wrap; }

@@ -165,7 +165,7 @@ void Gpu::DrawBatch(const Pass& pass, const Batch& batch)
 {
     const DrawState& state = batch.state;
     _textures.BindTarget(state.isMask ? _maskCoverage.get() : pass.target);
-    const Sampling sampling{state.repeats, batch.mipLevel};
+    const Sampling sampling{state.repeats, batch.uvPerPixel};
     if (!_programs.Use(state, {pass.list.GetView().WorldToClip(), state.texture, sampling, _maskCoverage.get()}))
         return;
 

@@ -121,11 +121,12 @@ bool GpuPrograms::Apply(const Program& program, const ShaderProperties& properti
 void GpuPrograms::BindSampler(const Uniform& uniform, const ShaderProperties& properties, const ShaderInputs* inputs)
 {
     if (inputs != nullptr && uniform.id == kMainTexture)
-        _textures.Bind(uniform.unit, inputs->mainTexture, inputs->mainSampling);
+        _textures.Bind(uniform.unit, inputs->mainTexture, inputs->sampling);
     else if (inputs != nullptr && uniform.id == kMaskCoverage)
         _textures.Bind(uniform.unit, inputs->maskCoverage);
     else
-        _textures.Bind(uniform.unit, properties.GetTexture(uniform.id).get());
+        _textures.Bind(uniform.unit, properties.GetTexture(uniform.id).get(),
+                       inputs != nullptr ? inputs->sampling : Sampling());
 }
 
 } // namespace engine

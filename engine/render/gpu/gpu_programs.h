@@ -11,7 +11,7 @@ namespace engine {
 struct ShaderInputs {
     Mat4 worldToClip{1};
     const Texture* mainTexture = nullptr;
-    Sampling mainSampling;
+    Sampling sampling;
     const Texture* maskCoverage = nullptr;
 };
 

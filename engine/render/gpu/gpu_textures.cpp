@@ -9,15 +9,11 @@ namespace {
 
 constexpr size_t kRepeatBit = 1;
 constexpr size_t kPointBit = 2;
-constexpr size_t kMipBit = 4;
 
 void ConfigureSampler(GLuint sampler, size_t bits)
 {
-    const bool isPoint = (bits & kPointBit) != 0;
-    const GLint filter = isPoint ? GL_NEAREST : GL_LINEAR;
-    const GLint mipFilter = isPoint ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, (bits & kMipBit) != 0 ? mipFilter : filter);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(sampler, filter, (bits & kPointBit) != 0 ? GL_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glSamplerParameteri(sampler, axis, (bits & kRepeatBit) != 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
@@ -30,10 +26,12 @@ void SetSwizzle(GLint red, GLint green, GLint blue, GLint alpha)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
 }
 
-void SetLevel(int level, Vec2Int size, GLenum format, const uint8_t* bytes)
+GLuint BindNewTexture()
 {
-    const auto storage = static_cast<GLint>(format == GL_RED ? GL_R8 : format);
-    glTexImage2D(GL_TEXTURE_2D, level, storage, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, bytes);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    return name;
 }
 
 std::vector<uint8_t> CopyBlock(std::span<const uint8_t> bytes, int width, size_t pixelBytes, const PixelBlock& block)
@@ -69,17 +67,10 @@ void GpuTextures::Bind(int unit, const Texture* texture, const Sampling& samplin
 {
     const Texture& shown = texture != nullptr ? *texture : _white;
     glActiveTexture(GL_TEXTURE0 + unit);
-    Copy& copy = CopyOf(shown);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-
-    const int levelCount = shown.HasMipLevels() ? copy.levelCount : 1;
-    const int baseLevel = std::min(sampling.mipLevel.value_or(0), levelCount - 1);
-    if (std::exchange(copy.baseLevel, baseLevel) != baseLevel)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
-
+    const std::vector<unsigned>& levels = CopyOf(shown).levels;
+    glBindTexture(GL_TEXTURE_2D, levels[std::min<size_t>(shown.MipLevelFor(sampling.uvPerPixel), levels.size() - 1)]);
     glBindSampler(unit, _samplers[(sampling.repeats || shown.Wrap() == TextureWrap::Repeat ? kRepeatBit : 0) |
-                                  (shown.Filter() == TextureFilter::Point ? kPointBit : 0) |
-                                  (levelCount > 1 && !sampling.mipLevel ? kMipBit : 0)]);
+                                  (shown.Filter() == TextureFilter::Point ? kPointBit : 0)]);
 }
 
 void GpuTextures::BindImage(int unit, const Texture* texture)
@@ -87,7 +78,7 @@ void GpuTextures::BindImage(int unit, const Texture* texture)
     const auto* target = dynamic_cast<const RenderTexture*>(texture);
     if (target == nullptr || !target->Options().allowsRandomWrite)
         throw std::runtime_error("a compute shader's image must be a render texture that allows random writes");
-    glBindImageTexture(unit, CopyOf(*target).name, 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
+    glBindImageTexture(unit, CopyOf(*target).levels.front(), 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
 }
 
 void GpuTextures::BindTarget(const RenderTexture* target)
@@ -110,14 +101,12 @@ GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture)
     if (!copy.source) {
         // What is there belonged to an earlier texture at the same address.
         Release(std::exchange(copy, {texture}));
-        glGenTextures(1, &copy.name);
-        glBindTexture(GL_TEXTURE_2D, copy.name);
         if (const auto* target = dynamic_cast<const RenderTexture*>(&texture))
             CreateTarget(*target, copy);
         else if (!Guarded(texture, [&] { Upload(texture, copy); }))
-            SetLevel(0, {1, 1}, GL_RGBA, std::array<uint8_t, 4>().data());
+            AddLevel(copy, {1, 1}, GL_RGBA, std::array<uint8_t, 4>().data());
     } else if (!texture._applied.IsEmpty() && copy.framebuffer == 0) {
-        glBindTexture(GL_TEXTURE_2D, copy.name);
+        glBindTexture(GL_TEXTURE_2D, copy.levels.front());
         Guarded(texture, [&] { UploadBlock(texture, texture._applied); });
     }
     texture._applied = {};
@@ -127,14 +116,11 @@ GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture)
 void GpuTextures::Upload(const Texture& texture, Copy& copy) const
 {
     if (texture.Format() == TextureFormat::Alpha8) {
-        SetSwizzle(GL_RED, GL_RED, GL_RED, GL_RED);
-        SetLevel(0, texture.Size(), GL_RED, texture.RawData().data());
+        AddLevel(copy, texture.Size(), GL_RED, texture.RawData().data());
         return;
     }
-    if (_colorFormat == GL_RGBA)
-        SetSwizzle(GL_BLUE, GL_GREEN, GL_RED, GL_ALPHA);
     if (!texture.HasMipLevels()) {
-        SetLevel(0, texture.Size(), _colorFormat, nullptr);
+        AddLevel(copy, texture.Size(), _colorFormat, nullptr);
         UploadBlock(texture, {{0, 0}, texture.Size()});
         return;
     }
@@ -145,9 +131,19 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) const
             ? texture._decoding.get()
             : Texels::BuildMipLevels(Texels::ToRgba(texture.RawData(), texture.Size(), texture.Format()),
                                      texture.Size());
-    copy.levelCount = static_cast<int>(levels.size());
-    for (int i = 0; i < copy.levelCount; ++i)
-        SetLevel(i, levels[i].size, _colorFormat, levels[i].bytes.data());
+    for (const MipLevel& level : levels)
+        AddLevel(copy, level.size, _colorFormat, level.bytes.data());
+}
+
+void GpuTextures::AddLevel(Copy& copy, Vec2Int size, unsigned format, const uint8_t* bytes)
+{
+    copy.levels.push_back(BindNewTexture());
+    if (format == GL_RED)
+        SetSwizzle(GL_RED, GL_RED, GL_RED, GL_RED);
+    else if (format == GL_RGBA)
+        SetSwizzle(GL_BLUE, GL_GREEN, GL_RED, GL_ALPHA);
+    const auto storage = static_cast<GLint>(format == GL_RED ? GL_R8 : format);
+    glTexImage2D(GL_TEXTURE_2D, 0, storage, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, bytes);
 }
 
 void GpuTextures::UploadBlock(const Texture& texture, const PixelBlock& block) const
@@ -169,10 +165,11 @@ void GpuTextures::CreateTarget(const RenderTexture& target, Copy& copy)
 {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    copy.levels.push_back(BindNewTexture());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, target.Width(), target.Height());
     glGenFramebuffers(1, &copy.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.levels.front(), 0);
     if (target.Options().depthBits > 0) {
         glGenRenderbuffers(1, &copy.depthBuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, copy.depthBuffer);
@@ -188,7 +185,7 @@ void GpuTextures::Release(const Copy& copy)
 {
     glDeleteFramebuffers(1, &copy.framebuffer);
     glDeleteRenderbuffers(1, &copy.depthBuffer);
-    glDeleteTextures(1, &copy.name);
+    glDeleteTextures(static_cast<GLsizei>(copy.levels.size()), copy.levels.data());
 }
 
 } // namespace engine

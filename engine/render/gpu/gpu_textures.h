@@ -9,8 +9,8 @@ namespace engine {
 
 struct Sampling {
     bool repeats = false;
-    /// See `Batch::mipLevel`.
-    std::optional<int> mipLevel;
+    /// See `Batch::uvPerPixel`.
+    Vec2 uvPerPixel{};
 };
 
 /// The graphics card's copies of textures: made at first use, kept up to date, and dropped after their textures.
@@ -32,23 +32,24 @@ public:
 private:
     struct Copy {
         Ref<const Texture> source;
-        unsigned name = 0;
+        /// Each mip level is a texture of its own: the fast path of Mesa 22's software rasteriser reads only level 0.
+        std::vector<unsigned> levels;
         unsigned framebuffer = 0;
         unsigned depthBuffer = 0;
-        int levelCount = 1;
-        int baseLevel = 0;
     };
 
     Copy& CopyOf(const Texture& texture);
     void Upload(const Texture& texture, Copy& copy) const;
+    /// Leaves it bound. Null bytes leave it undefined.
+    static void AddLevel(Copy& copy, Vec2Int size, unsigned format, const uint8_t* bytes);
     void UploadBlock(const Texture& texture, const PixelBlock& block) const;
     static void CreateTarget(const RenderTexture& target, Copy& copy);
     static void Release(const Copy& copy);
 
     std::unordered_map<const Texture*, Copy> _copies;
     Texture _white;
-    /// One for each combination of wrap, filter and choosing levels by itself.
-    std::array<unsigned, 8> _samplers{};
+    /// One for each combination of wrap and filter.
+    std::array<unsigned, 4> _samplers{};
     /// Blue first where the driver offers it; otherwise the card exchanges the channels as it reads.
     unsigned _colorFormat;
 };

@@ -16,16 +16,17 @@ precision highp sampler2D;
 precision highp image2D;
 )";
 
+// The colour comes first because the fast path of Mesa 22's software rasteriser takes the first input for it.
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in vec3 vertexNormal;
 uniform mat4 _WorldToClip;
-out vec3 position;
-out vec2 uv;
-out vec4 color;
-out vec3 normal;
+layout(location = 0) out vec4 color;
+layout(location = 1) out vec2 uv;
+layout(location = 2) out vec3 position;
+layout(location = 3) out vec3 normal;
 
 void main()
 {
@@ -38,10 +39,10 @@ void main()
 )";
 
 constexpr std::string_view kFragmentOpening = R"(
-in vec3 position;
-in vec2 uv;
-in vec4 color;
-in vec3 normal;
+layout(location = 0) in vec4 color;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec3 position;
+layout(location = 3) in vec3 normal;
 uniform vec4 _Time;
 out vec4 fragColor;
 #define main AuthoredMain

@@ -4,6 +4,8 @@
 #include "engine/window/screen.h"
 #include "tests/support/stage.h"
 
+#include <numeric>
+
 namespace test {
 namespace {
 
@@ -43,26 +45,52 @@ TEST(SpriteRendererTest, PartsInPlaceNestWithinTheirOwnSheet)
     EXPECT_EQ(stage.Get<SpriteRenderer>("Hand").SortingOrder(), 0);
 }
 
-TEST(SpriteRendererTest, TheWindowShowsABakedPictureAsItWasPainted)
+TEST(SpriteRendererTest, ShowsABakedPictureAsItWasPainted)
 {
-    Stage stage([](RuntimeOptions& options) {
-        OnOffScreenDisplay(options);
-        options.screenSize = {1280, 720};
-    });
+    Stage stage;
     stage.Load(R"(
         Camera: {position: [0, 0, -10], Camera: {orthographicSize: 4.5}}
         Painting: {SpriteRenderer: {sprite: pictures/intro/bar}})");
-    stage.Step();
-    Texture window(Screen::Size());
-    Graphics::ReadPixels({{0, 0}, window.Size()}, window);
+    const AssetRef<Texture> shot = stage.Capture();
 
     const Sprite& picture = *stage.Get<SpriteRenderer>("Painting").GetSprite();
-    ASSERT_EQ(picture.Size(), window.Size() * 2);
+    ASSERT_EQ(picture.Size(), shot->Size() * 2);
     for (const Vec2Int at : {Vec2Int(100, 80), Vec2Int(640, 360), Vec2Int(1100, 650)}) {
         Color mean = kClear;
         for (int i = 0; i < 4; ++i)
             mean = mean + picture.GetPixel(at.x * 2 + i % 2, at.y * 2 + i / 2) * 0.25F;
-        EXPECT_THAT(window.GetPixel(at.x, at.y), IsNear(mean, 0.02F));
+        EXPECT_THAT(shot->GetPixel(at.x, at.y), IsNear(mean, 0.02F));
+    }
+}
+
+// A software rasteriser draws the window with other code than it does a texture, and that code has faults of its own.
+TEST(SpriteRendererTest, TheWindowShowsWhatACaptureDoes)
+{
+    Stage stage([](RuntimeOptions& options) {
+        OnOffScreenDisplay(options);
+        options.screenSize = {640, 360};
+    });
+    stage.Load(R"(
+        Camera: {position: [0.013, 0.004, -10], Camera: {}}
+        Wall: {SpriteRenderer: {sprite: pictures/gallery/wall, drawMode: Tiled, size: 40}}
+        Painting: {SpriteRenderer: {sprite: pictures/intro/bar}}
+        Faint: {position: [-4, 2], scale: 0.4, SpriteRenderer: {sprite: pictures/intro/bar, color: '#ff804080', flipX: true}}
+        Bright: {position: [4, 2], scale: 0.4, SpriteRenderer: {sprite: pictures/intro/bar, color: [1.5, 1.5, 1.5]}}
+        Turned: {position: [-4, -2], scale: 0.3, rotation: [0, 0, 20], SpriteRenderer: {sprite: pictures/intro/bar}}
+        Unlit: {position: [4, -2], scale: 0.3, SpriteRenderer: {sprite: pictures/intro/bar, material: {shader: shaders/unlit/transparent}}}
+        Plain: {SpriteRenderer: {sprite: {pixelsPerUnit: 0.3}, color: '#0000ff80'}}
+        Stencilled: {position: [0, 3], SpriteRenderer: {sprite: {pixelsPerUnit: 0.3, format: Alpha8, color: '#ffffff80'}}})");
+    for (const float zoom : {5.2F, 3.1F}) {
+        Camera::Main()->SetOrthographicSize(zoom);
+        stage.Step();
+        Texture window(Screen::Size());
+        Graphics::ReadPixels({{0, 0}, window.Size()}, window);
+
+        const AssetRef<Texture> shot = stage.Capture();
+        const auto differs = [](int a, int b) { return std::abs(a - b) > 12 ? 1 : 0; };
+        const auto bytes = window.RawData();
+        EXPECT_LT(std::inner_product(bytes.begin(), bytes.end(), shot->RawData().begin(), 0, std::plus(), differs),
+                  500);
     }
 }
 
