@@ -11,6 +11,8 @@ endif()
 
 if(VESK2_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # GCC cannot follow instrumented code, and then suspects the standard library itself.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
