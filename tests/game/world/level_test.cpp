@@ -46,6 +46,24 @@ TEST_F(Level, ATransitionHidesTheAvatarThroughBothCutscenesAndWalksItIn)
     EXPECT_TRUE(stage.StepUntil([] { return !Buttons().empty(); }));
 }
 
+Routine NoteLater(std::string note)
+{
+    co_await Seconds(1);
+    Stage::Get<Recorder>("Journal").Note(note);
+}
+
+TEST_F(Level, ATransitionWaitsForTheRoutinesThatItIsGiven)
+{
+    Begin();
+    Notes();
+    Vesk2::Player::instance()->DoScreenTransition({.destination = Stage::Get<Marker>("Landing"),
+                                                   .before = NoteLater("before"),
+                                                   .between = NoteLater("between"),
+                                                   .after = NoteLater("after")});
+    ASSERT_TRUE(stage.StepUntil([] { return Controller().CanControl(); }));
+    EXPECT_THAT(Notes(), ElementsAre("before", "between", "out of shore", "first in sea", "after"));
+}
+
 TEST_F(Level, DebugKeysGoRoundThePaintingsWhichRememberTheirVisits)
 {
     Begin();
