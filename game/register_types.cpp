@@ -4,6 +4,7 @@
 #include "game/flow/register_types.h"
 #include "game/frontend/register_types.h"
 #include "game/input/register_types.h"
+#include "game/quests/register_types.h"
 #include "game/world/avatar/register_types.h"
 #include "game/world/cameras/register_types.h"
 #include "game/world/figures/register_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(engine::TypeRegistry& types)
     RegisterFrameWallTypes(types);
     RegisterWorldCameraTypes(types);
     RegisterAudioTypes(types);
+    RegisterQuestTypes(types);
     RegisterWorldTypes(types);
     RegisterGameInputTypes(types);
     RegisterFlowTypes(types);

@@ -1,17 +1,23 @@
 #include "core/ui/register_types.h"
 
+#include "core/ui/bl_button.h"
 #include "core/ui/bl_event_system.h"
+#include "core/ui/bl_toggle.h"
+#include "core/ui/button_3d.h"
 #include "core/ui/circle_mask.h"
 #include "core/ui/display_objects.h"
 #include "core/ui/loading_screen.h"
+#include "core/ui/multiple_click_detection.h"
 #include "core/ui/popup_helpers.h"
 #include "core/ui/popup_service.h"
+#include "core/ui/scale_on_hover.h"
 #include "engine/scene/type_registry.h"
 
 using namespace Brackenloft::Core;
 
 void RegisterUiKitTypes(engine::TypeRegistry& types)
 {
+    types.Add<BL::BLButton, BLToggle, Button3D, ScaleOnHover, EvenSystemMultipleClickDetection>();
     types.Add<PopupService, MessageBox, ShowOneButtonPopupHelper, ShowTwoButtonPopupHelper>();
     types.Add<CanvasDisplayObject, DisplayObject, CircleMask, LoadingScreen>();
     types.Add<BLEventSystem, Input::DisableAllInputExceptForTarget, Input::DefaultInputModuleV2>();
