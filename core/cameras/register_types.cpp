@@ -1,6 +1,7 @@
 #include "core/cameras/register_types.h"
 
 #include "core/cameras/anchor_to_viewport.h"
+#include "core/cameras/assign_cam_to_canvas.h"
 #include "core/cameras/blend_notifiers.h"
 #include "core/cameras/camera_continuous_zoom_and_pan.h"
 #include "core/cameras/camera_followers.h"
@@ -21,7 +22,7 @@ void RegisterCoreCameraTypes(engine::TypeRegistry& types)
     types.Add<CameraRef, Brackenloft::Core::SetCameraRefWhenEnabled, AnchorToViewport, ScaleToScreen, Parallax2D>();
     types.Add<CameraPan, CameraContinuousZoomAndPan, DiscreteZoomCamera, SimpleZoomCamera, ContinuousOrthoZoomCamera,
               PinchDetection>();
-    types.Add<CameraFollowBasic, AlignWithCam, CameraDepthNormalAccess>();
+    types.Add<CameraFollowBasic, AlignWithCam, AssignCamToCanvas, CameraDepthNormalAccess>();
     types.Add<HoldRightMouseToRotate, FirstPersonCameraRotation, FirstPersonCameraTranslation, PanCameraLeftRightUpDown,
               MoveLeftRightUpDown>();
     types.Add<ForceScreenWidth, ForceScreenWidthVirtualCam, ForceScreenWidthCameraBrain, ForceMinScreenWidthAndHeight,

@@ -1,9 +1,5 @@
 #include "core/foundation/scene_object_extensions.h"
 
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-
 using namespace engine;
 
 namespace Brackenloft::Core::SceneObjectExtensions {
@@ -23,14 +19,6 @@ void DestroyAllChildren(SceneObject& object)
         child->Destroy();
         child->SetParent(nullptr);
     }
-}
-
-Vec3 GetWorldPosUIElement(const SceneObject& object, Ref<Camera> camera)
-{
-    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
-    if (!object.GetComponent<RectTransform>() || !canvas || canvas->Mode() != CanvasMode::Overlay)
-        return object.Position();
-    return (camera ? camera : Camera::Main())->ScreenToWorldPoint(object.Position());
 }
 
 } // namespace Brackenloft::Core::SceneObjectExtensions

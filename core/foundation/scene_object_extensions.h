@@ -4,10 +4,6 @@
 
 /// Helpers over an object and its family. Those that need renderers are in render_extensions.h, those that need the
 /// interface in ui_extensions.h.
-namespace engine {
-class Camera;
-}
-
 namespace Brackenloft::Core::SceneObjectExtensions {
 
 /// The nearest on the object or above it, else the first below it.
@@ -31,8 +27,5 @@ engine::Ref<T> GetComponentInParentIncludingMe(const engine::SceneObject& object
 void SetLayerRecursively(engine::SceneObject& object, int newLayer);
 /// The children end with the frame, but stop being children at once.
 void DestroyAllChildren(engine::SceneObject& object);
-
-/// Its world position. On an overlay canvas that is a screen point, which the camera, or the main one, converts.
-engine::Vec3 GetWorldPosUIElement(const engine::SceneObject& object, engine::Ref<engine::Camera> camera = nullptr);
 
 } // namespace Brackenloft::Core::SceneObjectExtensions

@@ -1,6 +1,6 @@
 #include "core/ui/circle_mask.h"
 
-#include "core/foundation/scene_object_extensions.h"
+#include "core/foundation/ui_extensions.h"
 #include "core/ui/display_objects.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"

@@ -1,5 +1,6 @@
 #include "engine/input/gestures.h"
 
+#include "engine/input/mouse.h"
 #include "engine/scene/type.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void FingerFilter::Describe(Type<FingerFilter>& type)
 {
     type.Field("source", &FingerFilter::_source)
         .Field("ignoreStartedOverInterface", &FingerFilter::_ignoreStartedOverInterface)
+        .Field("rightButtonIsFinger", &FingerFilter::_rightButtonIsFinger)
         .Field("requiredFingerCount", &FingerFilter::_requiredFingerCount)
         .Field("requiredSelectable", &FingerFilter::_requiredSelectable);
 }
@@ -66,11 +68,13 @@ void FingerFilter::AddFinger(Finger& finger)
 FingerList FingerFilter::Fingers()
 {
     _passed.clear();
-    const Ref<Touchscreen> screen = Touchscreen::Current();
-    if (!screen || (_requiredSelectable && !_requiredSelectable->IsSelected()))
+    if (_requiredSelectable && !_requiredSelectable->IsSelected())
         return {};
-    for (const auto& finger : screen->Fingers())
-        Consider(*finger);
+    if (const Ref<Touchscreen> screen = Touchscreen::Current())
+        for (const auto& finger : screen->Fingers())
+            Consider(*finger);
+    if (_rightButtonIsFinger)
+        ConsiderMouse();
     return _requiredFingerCount <= 0 || _requiredFingerCount == std::ssize(_passed) ? _passed : FingerList();
 }
 
@@ -80,6 +84,17 @@ void FingerFilter::Consider(Finger& finger)
         _source == Source::AllFingers || std::find(_added.begin(), _added.end(), Ref(finger)) != _added.end();
     if (isFromSource && finger.press.IsPressed() && !(_ignoreStartedOverInterface && finger.startedOverInterface))
         _passed.emplace_back(finger);
+}
+
+void FingerFilter::ConsiderMouse()
+{
+    const Ref<Mouse> mouse = Mouse::Current();
+    if (!mouse)
+        return;
+    _mouseFinger.position = mouse->Position();
+    _mouseFinger.lastPosition = mouse->Position() - mouse->Delta();
+    _mouseFinger.press = mouse->Button(MouseButton::Right);
+    Consider(_mouseFinger);
 }
 
 } // namespace engine

@@ -31,7 +31,7 @@ private:
     bool _isSelected = false;
 };
 
-/// An authored choice of the fingers that a component reacts to. The mouse is never one.
+/// An authored choice of the fingers that a component reacts to.
 class FingerFilter {
 public:
     enum class Source { AllFingers, AddedFingers };
@@ -51,14 +51,18 @@ public:
 
 private:
     void Consider(Finger& finger);
+    void ConsiderMouse();
 
     Source _source = Source::AllFingers;
     bool _ignoreStartedOverInterface = true;
+    /// The mouse counts as a finger for as long as its right button is held.
+    bool _rightButtonIsFinger = false;
     /// 0 for any number.
     int _requiredFingerCount = 0;
     Ref<FingerSelectable> _requiredSelectable;
     std::vector<Ref<Finger>> _added;
     std::vector<Ref<Finger>> _passed;
+    Finger _mouseFinger;
 };
 
 } // namespace engine

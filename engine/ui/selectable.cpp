@@ -36,6 +36,12 @@ void Selectable::SetInteractable(bool interactable)
         RefreshTint();
 }
 
+void Selectable::SetDisabledTint(Color tint)
+{
+    _disabledTint = tint;
+    RefreshTint();
+}
+
 void Selectable::RefreshTint()
 {
     _fade.Kill();

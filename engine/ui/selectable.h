@@ -21,6 +21,7 @@ public:
     /// Its own flag and those of the canvas groups round it.
     bool IsInteractable() const;
     void SetInteractable(bool interactable);
+    void SetDisabledTint(Color tint);
     void RefreshTint();
 
     void OnPointerEnter(const PointerEvent& event) override;
