@@ -91,10 +91,10 @@ void FingerFilter::ConsiderMouse()
     const Ref<Mouse> mouse = Mouse::Current();
     if (!mouse)
         return;
-    _mouseFinger.position = mouse->Position();
-    _mouseFinger.lastPosition = mouse->Position() - mouse->Delta();
-    _mouseFinger.press = mouse->Button(MouseButton::Right);
-    Consider(_mouseFinger);
+    _mouseFinger->position = mouse->Position();
+    _mouseFinger->lastPosition = mouse->Position() - mouse->Delta();
+    _mouseFinger->press = mouse->Button(MouseButton::Right);
+    Consider(*_mouseFinger);
 }
 
 } // namespace engine

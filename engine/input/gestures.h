@@ -62,7 +62,7 @@ private:
     Ref<FingerSelectable> _requiredSelectable;
     std::vector<Ref<Finger>> _added;
     std::vector<Ref<Finger>> _passed;
-    Finger _mouseFinger;
+    std::unique_ptr<Finger> _mouseFinger = std::make_unique<Finger>();
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "game/flow/level_load_manager.h"
 #include "game/frontend/global_game_settings.h"
 #include "game/input/bl_cursor.h"
+#include "game/world/cameras/pinch_zoom_virtual_camera.h"
 #include "game/world/avatar/player.h"
 #include "game/world/level/hole.h"
 
@@ -34,6 +35,7 @@ void GameManager::Describe(Type<GameManager>& type)
         .Field("_cursor", &GameManager::_cursor)
         .Field("_cursorCamLocalOffset", &GameManager::_cursorCamLocalOffset)
         .Field("PickupAnimSpecs", &GameManager::PickupAnimSpecs)
+        .Field("pinchZoomCamera", &GameManager::pinchZoomCamera)
         .Field("MaxNavMeshSampleDistance", &GameManager::MaxNavMeshSampleDistance)
         .Field("UseSortingMapForSpeed", &GameManager::UseSortingMapForSpeed)
         .Field("DefaultPlayerSpeed", &GameManager::DefaultPlayerSpeed)
@@ -144,6 +146,8 @@ void GameManager::OnSceneLoaded(const std::string& sceneName)
     if (!std::exchange(_hasSeenAScene, true))
         AdoptFirstScene(sceneName);
     HideOverheadIcons();
+    if (pinchZoomCamera)
+        pinchZoomCamera->SetEnabled(IsInLevel() || sceneName == Vesk2ScenesExtensions::Name(Vesk2Scenes::SpotTheDifference));
     if (Vesk2ScenesExtensions::IsMainMenu(sceneName)) {
         // A minigame that was left for the menu has nothing to come back to.
         ClearMinigameData();

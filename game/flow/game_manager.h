@@ -11,6 +11,7 @@
 #include <map>
 
 class BLCursor;
+class PinchZoomVirtualCamera;
 class Hole;
 
 namespace engine {
@@ -129,6 +130,9 @@ public:
 
     /// What a hidden object does when it is picked up.
     Brackenloft::Core::TweenerAnimationData PickupAnimSpecs;
+
+    /// Switched on only in the scenes that are searched for small things.
+    engine::Ref<PinchZoomVirtualCamera> pinchZoomCamera;
 
     // How the avatar moves in every level.
     float MaxNavMeshSampleDistance = 10;

@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "game/flow/game_manager.h"
 #include "game/input/event_system_helpers.h"
+#include "game/world/cameras/pinch_zoom_virtual_camera.h"
 
 using namespace engine;
 using Vesk2::GameManager;
@@ -27,7 +28,8 @@ bool IsPointerBlocked()
 
 bool IsZoomedOrPinching()
 {
-    return Touchscreen::ActiveTouchCount() >= 2;
+    const Ref<PinchZoomVirtualCamera> zoom = GameManager::instance()->pinchZoomCamera;
+    return (zoom && zoom->IsZooming()) || Touchscreen::ActiveTouchCount() >= 2;
 }
 
 } // namespace

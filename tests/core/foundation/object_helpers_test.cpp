@@ -1,3 +1,4 @@
+#include "core/foundation/collider_extensions.h"
 #include "core/foundation/component_extensions.h"
 #include "core/foundation/extensions.h"
 #include "core/foundation/game_time.h"
@@ -23,7 +24,7 @@ protected:
               position: [1, 0]
               Recorder:
               children:
-                A: {position: [0, 2], children: {A1: {active: false, Recorder: , LayerStack: }}}
+                A: {position: [0, 2], children: {A1: {active: false, Recorder: , LayerStack: , BoxCollider: }}}
                 B: {Recorder: })");
     }
 
@@ -40,6 +41,14 @@ TEST_F(ObjectHelpers, LookUpAboveBeforeBelow)
         ComponentExtensions::GetComponentEverywhere<LayerStack>(Stage::Get<Recorder>("Root"), Search::IncludeInactive));
     EXPECT_TRUE(GetComponentInParentIncludingMe<LayerStack>(Stage::Object("A1")));
     EXPECT_THAT(BLTransformExtensions::GetComponentsInDirectChildren<Recorder>(Stage::Object("Root")), SizeIs(1));
+}
+
+TEST_F(ObjectHelpers, InactiveCollidersAreSwitchedOnlyOnRequest)
+{
+    for (const Search search : {Search::ActiveOnly, Search::IncludeInactive}) {
+        SceneObjectExtensions::EnableOrDisableColliders(Stage::Object("Root"), false, search);
+        EXPECT_EQ(Stage::Get<Collider>("A1").IsEnabled(), search == Search::ActiveOnly);
+    }
 }
 
 TEST_F(ObjectHelpers, ReattachedChildrenKeepTheirOrderAndAreVisitedBeforeTheirParents)

@@ -1,7 +1,9 @@
 #include "core/foundation/debug_extensions.h"
 #include "core/foundation/material_helpers.h"
 #include "core/foundation/render_extensions.h"
+#include "core/foundation/render_texture_extensions.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/stage.h"
 
@@ -64,6 +66,26 @@ TEST_F(RenderHelpers, BoundsEncloseTheActiveRenderers)
     EXPECT_THAT(group.Min(), IsNear(Vec3(-3, -0.5F, 0)));
     EXPECT_THAT(group.Max(), IsNear(Vec3(4, 1.5F, 0)));
     EXPECT_EQ(SceneObjectExtensions::CalculateObjectBounds(Stage::Object("Bare")).Min(), Vec3(7, 7, 0));
+}
+
+TEST_F(RenderHelpers, ClearingATextureLeavesTheActiveTargetAlone)
+{
+    RenderTexture cleared({1, 1});
+    RenderTexture active({1, 1});
+    for (RenderTexture* target : {&cleared, &active}) {
+        RenderTexture::SetActive(target);
+        Graphics::Clear(kRed);
+    }
+    const auto readActive = [] {
+        Texture pixel({1, 1});
+        Graphics::ReadPixels({{0, 0}, {1, 1}}, pixel);
+        return pixel.GetPixel({0, 0});
+    };
+
+    RenderTextureExtensions::ClearOutRenderTexture(cleared);
+    EXPECT_EQ(readActive(), kRed);
+    RenderTexture::SetActive(cleared);
+    EXPECT_EQ(readActive(), kClear);
 }
 
 TEST_F(RenderHelpers, OutlinesFollowEdges)

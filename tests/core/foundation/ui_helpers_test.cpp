@@ -14,14 +14,14 @@ protected:
     {
         Stage::AddFile("data/title.yaml", "{type: StringVariable, value: Dunes}");
         Stage::Load(R"(
-            Eye: {position: [30, 0, -10], Camera: , EventSystem: , Recorder: }
+            Eye: {position: [30, 0, -10], Camera: , EventSystem: , StandardInputModule: , Recorder: }
             Page:
               RectTransform:
               Canvas:
               children:
                 Patch: {RectTransform: , Image: , Button: {onClick: {call: Recorder.Note, target: Eye, with: authored}}}
-                Once: {RectTransform: , Text: , TextReplacer: {Text: Once, Variable: data/title}}
-                Ever: {RectTransform: , Text: , TextReplacer: {Text: Ever, Variable: data/title, AlwaysUpdate: true}})");
+                Once: {RectTransform: {anchor: topRight}, Text: , TextReplacer: {Text: Once, Variable: data/title}}
+                Ever: {RectTransform: {anchor: topRight}, Text: , TextReplacer: {Text: Ever, Variable: data/title, AlwaysUpdate: true}})");
         stage.Step();
     }
 
