@@ -79,7 +79,7 @@ TEST_F(RenderHelpers, ClearingATextureLeavesTheActiveTargetAlone)
     const auto readActive = [] {
         Texture pixel({1, 1});
         Graphics::ReadPixels({{0, 0}, {1, 1}}, pixel);
-        return pixel.GetPixel({0, 0});
+        return pixel.GetPixel(0, 0);
     };
 
     RenderTextureExtensions::ClearOutRenderTexture(cleared);

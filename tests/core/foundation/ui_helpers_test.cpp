@@ -19,9 +19,12 @@ protected:
               RectTransform:
               Canvas:
               children:
-                Patch: {RectTransform: , Image: , Button: {onClick: {call: Recorder.Note, target: Eye, with: authored}}}
-                Once: {RectTransform: {anchor: topRight}, Text: , TextReplacer: {Text: Once, Variable: data/title}}
-                Ever: {RectTransform: {anchor: topRight}, Text: , TextReplacer: {Text: Ever, Variable: data/title, AlwaysUpdate: true}})");
+                Patch:
+                  RectTransform: {size: 100}
+                  Image:
+                  Button: {onClick: {call: Recorder.Note, target: Eye, with: authored}}
+                Once: {RectTransform: , Text: , TextReplacer: {Text: Once, Variable: data/title}}
+                Ever: {RectTransform: , Text: , TextReplacer: {Text: Ever, Variable: data/title, AlwaysUpdate: true}})");
         stage.Step();
     }
 
