@@ -45,8 +45,9 @@ public:
         const int index = GetIndex(x, y);
         if (index >= 0 && index < std::ssize(m_Grid))
             return m_Grid[index];
-        engine::Log::Error("IndexOutOfRange while getting index {0} ({1},{2}) in grid with size ({3},{4}). Investigate!",
-                           index, x, y, m_Width, m_Height);
+        engine::Log::Error(
+            "IndexOutOfRange while getting index {0} ({1},{2}) in grid with size ({3},{4}). Investigate!", index, x, y,
+            m_Width, m_Height);
         return T{};
     }
 

@@ -40,7 +40,9 @@ struct Cell {
 class InfiniteGrid {
 public:
     InfiniteGrid(engine::Vec2 cellSize, engine::Vec3 origin) : CellSize(cellSize), Origin(origin) {}
-    InfiniteGrid(float cellSizeX, float cellSizeY, engine::Vec3 origin) : InfiniteGrid({cellSizeX, cellSizeY}, origin) {}
+    InfiniteGrid(float cellSizeX, float cellSizeY, engine::Vec3 origin) : InfiniteGrid({cellSizeX, cellSizeY}, origin)
+    {
+    }
 
     engine::Vec2 GetCellWorldPosFromIndex(int x, int y, bool cellCenterOnGrid) const;
     engine::Vec2 GetCellCenterWorldSpace(float x, float y, bool cellCenterOnGrid) const;

@@ -58,7 +58,10 @@ public:
     /// The cell's bottom left corner.
     engine::Vec2 GetLocalPosPoint(engine::Vec2Int pos) const { return engine::Vec2(pos) * CellSize(); }
     engine::Vec2 GetLocalPosPoint(int x, int y) const { return GetLocalPosPoint({x, y}); }
-    engine::Vec2Int GetCellCoord(int index) const { return {GridData.GetColumnIndex(index), GridData.GetRowIndex(index)}; }
+    engine::Vec2Int GetCellCoord(int index) const
+    {
+        return {GridData.GetColumnIndex(index), GridData.GetRowIndex(index)};
+    }
 
     T Get(int x, int y) const { return GridData.Get(x, y); }
     void Set(int x, int y, T value) { GridData.Set(x, y, std::move(value)); }

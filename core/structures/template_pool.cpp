@@ -41,7 +41,8 @@ void Notify(TemplatePool::Notifications notifications, SceneObject& object, Mess
     if (notifications == TemplatePool::Notifications::PoolListeners)
         TellListeners(object, message);
     else if (notifications == TemplatePool::Notifications::SendMessage)
-        object.ForEachComponent<Component>([message](Component& component) { CallIfDeclared(component, message.name); });
+        object.ForEachComponent<Component>(
+            [message](Component& component) { CallIfDeclared(component, message.name); });
 }
 
 } // namespace

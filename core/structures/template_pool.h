@@ -5,7 +5,8 @@
 
 namespace BL {
 
-/// Keeps inactive copies of a template for reuse. It does not notice an object that is released twice, or is not its own.
+/// Keeps inactive copies of a template for reuse. It does not notice an object that is released twice, or is not its
+/// own.
 class TemplatePool {
 public:
     /// Who hears of an object's coming and going: nobody; the `PoolListenerEvents` on it and its active descendants;

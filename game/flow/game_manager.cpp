@@ -7,8 +7,8 @@
 #include "game/flow/level_load_manager.h"
 #include "game/frontend/global_game_settings.h"
 #include "game/input/bl_cursor.h"
-#include "game/world/cameras/pinch_zoom_virtual_camera.h"
 #include "game/world/avatar/player.h"
+#include "game/world/cameras/pinch_zoom_virtual_camera.h"
 #include "game/world/level/hole.h"
 
 using namespace engine;
@@ -147,7 +147,8 @@ void GameManager::OnSceneLoaded(const std::string& sceneName)
         AdoptFirstScene(sceneName);
     HideOverheadIcons();
     if (pinchZoomCamera)
-        pinchZoomCamera->SetEnabled(IsInLevel() || sceneName == Vesk2ScenesExtensions::Name(Vesk2Scenes::SpotTheDifference));
+        pinchZoomCamera->SetEnabled(IsInLevel() ||
+                                    sceneName == Vesk2ScenesExtensions::Name(Vesk2Scenes::SpotTheDifference));
     if (Vesk2ScenesExtensions::IsMainMenu(sceneName)) {
         // A minigame that was left for the menu has nothing to come back to.
         ClearMinigameData();

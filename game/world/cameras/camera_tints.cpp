@@ -26,7 +26,8 @@ void CameraTint::OnUpdate()
     if (const Ref<SpriteRenderer> sprite = _renderer.As<SpriteRenderer>()) {
         sprite->SetColor(ColorFor(*_camRef->cam, *sprite));
     } else if (_renderer.As<MeshRenderer>()) {
-        const AssetRef<Material> material = World::Get().IsPlaying() ? _renderer->OwnMaterial() : _renderer->SharedMaterial();
+        const AssetRef<Material> material =
+            World::Get().IsPlaying() ? _renderer->OwnMaterial() : _renderer->SharedMaterial();
         material->SetMainColor(ColorFor(*_camRef->cam, *_renderer));
     }
 }

@@ -71,7 +71,8 @@ TEST_F(CameraFollowers, ParallaxRefusesAPerspectiveCamera)
 TEST_F(CameraFollowers, ScreenPointsGetTheirDepth)
 {
     using enum ScreenDepthHelper::ConversionType;
-    SceneObject& thing = AfterAFrame("position: [3, 2, 1], BoxCollider: ", "Wall: {position: [3, 2, 6], BoxCollider: }");
+    SceneObject& thing =
+        AfterAFrame("position: [3, 2, 1], BoxCollider: ", "Wall: {position: [3, 2, 6], BoxCollider: }");
     for (const auto& [conversion, world] : {std::pair{FixedDistance, Vec3(3, 2, -8)},
                                             {DepthIntercept, Vec3(3, 2, 2)},
                                             {AutoDistance, Vec3(3, 2, 3)},

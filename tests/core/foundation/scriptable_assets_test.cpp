@@ -103,7 +103,10 @@ TEST(RuntimeSets, HoldEachItemOnce)
 }
 
 struct Traveller : Component {
-    static void Describe(Type<Traveller>& type) { type.Field("goal", &Traveller::goal).Field("name", &Traveller::name); }
+    static void Describe(Type<Traveller>& type)
+    {
+        type.Field("goal", &Traveller::goal).Field("name", &Traveller::name);
+    }
     ScriptVariableReference<Vec2> goal;
     StringReference name;
 };

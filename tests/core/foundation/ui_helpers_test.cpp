@@ -37,8 +37,8 @@ TEST_F(UiHelpers, ClickEntriesComeAndGoAndDisabledButtonsKeepOnlyAuthoredListene
     auto& notes = Stage::Get<Recorder>("Eye");
     auto& button = Stage::Get<Button>("Patch");
     const auto add = [&](const char* note) {
-        return SceneObjectExtensions::AddClickEventTriggerEntry(patch, notes,
-                                                                [&notes, note](const PointerEvent&) { notes.Note(note); });
+        return SceneObjectExtensions::AddClickEventTriggerEntry(
+            patch, notes, [&notes, note](const PointerEvent&) { notes.Note(note); });
     };
     button.onClick.Add(notes, [&notes] { notes.Note("code"); });
     Extensions::DisableAllButtonsInChildren(Stage::Object("Page"));

@@ -30,7 +30,10 @@ struct NotingAsset : Noting<CommandSO> {
 
 class Executers : public Test {
 protected:
-    Executers() { Stage::Load("All: {CommandExecuterNonStatic: , CommandExecuterStatic: , CommandDataDrivenExecuter: }"); }
+    Executers()
+    {
+        Stage::Load("All: {CommandExecuterNonStatic: , CommandExecuterStatic: , CommandDataDrivenExecuter: }");
+    }
 
     /// What happens in the next frames, with a bar after each.
     std::string Play(int frames)

@@ -29,7 +29,9 @@ TEST_F(CameraEffects, ExtensionsHoldOrLimitOnlyTheirOwnAxes)
              Case{"VirtualCameraPositionAxisFreezer: {_freezeY: true, _freezeYLocalValue: 1, _freezeXLocalValue: 9}",
                   {11, 21, 3},
                   {10, 200, 30}},
-             Case{"VirtualCameraRotationAxisFreezer: {_freezeZ: true, _freezeZLocalValue: 5}", {11, 22, 3}, {10, 200, 5}},
+             Case{"VirtualCameraRotationAxisFreezer: {_freezeZ: true, _freezeZLocalValue: 5}",
+                  {11, 22, 3},
+                  {10, 200, 5}},
              Case{"VirtualCameraAimClamper: {apply: true, _minMaxY: [170, 190]}", {11, 22, 3}, {10, 190, 30}},
              Case{"VirtualCameraAimClamper: {_minMaxY: [170, 190]}", {11, 22, 3}, {10, 200, 30}},
          }) {
