@@ -11,6 +11,11 @@ Input::Input() : _native(std::make_unique<NativeDevices>()) {}
 
 Input::~Input() = default;
 
+void Input::Queue(Raw::Event event)
+{
+    Get()._queue.push_back(std::move(event));
+}
+
 void Input::Update()
 {
     BeginFrame();

@@ -29,7 +29,7 @@ public:
     Input();
     ~Input();
 
-    static void Queue(Raw::Event event) { Get()._queue.push_back(std::move(event)); }
+    static void Queue(Raw::Event event);
     /// Applies what was queued, in order, up to the first event that would hide a press or a release of this frame.
     void Update();
 
