@@ -57,6 +57,7 @@ void GameManager::Describe(Type<GameManager>& type)
         .Operation("OnHandCursorEnabledChanged", &GameManager::OnHandCursorEnabledChanged)
         .Operation("ParentCursorToLevelCamera", &GameManager::ParentCursorToLevelCamera)
         .Operation("SetPlayerCanControl", &GameManager::SetPlayerCanControl)
+        .Operation("SetMiniGameCompleted", &GameManager::SetMiniGameCompleted)
         .Operation("UnloadMiniGame", &GameManager::UnloadMiniGame)
         .Operation("ClearMinigameData", &GameManager::ClearMinigameData);
 }

@@ -17,12 +17,19 @@ namespace {
 
 constexpr float kRightAngle = 90;
 
+/// The helper knows only the finger, and what lets a finger steer must let the mouse steer too.
+Ref<SceneObject> ObjectUnderFingerOrMouse(const EventSystem& events)
+{
+    return Touchscreen::ActiveTouchCount() > 0 ? EventSystemHelpers::ObjectUnderPointer()
+                                               : events.CurrentInputModule()->LastHitOf(kMousePointerId);
+}
+
 bool IsPointerBlocked()
 {
     const Ref<EventSystem> events = EventSystem::Current();
     if (!events || !events->IsPointerOverObject())
         return false;
-    const Ref<SceneObject> object = EventSystemHelpers::ObjectUnderPointer();
+    const Ref<SceneObject> object = ObjectUnderFingerOrMouse(*events);
     return !object || !object->GetComponentInParent<IgnoreForNavigation>();
 }
 

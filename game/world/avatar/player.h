@@ -18,6 +18,7 @@ public:
     static bool Owns(const engine::Component& component);
 
     engine::NavMeshAgent& Agent() const { return *_agent; }
+    engine::SceneObject& Transform() const { return Owner(); }
 
     /// When asked to snap and there is no floor near, the avatar stays where it is.
     void Teleport(engine::Vec3 position, bool destinationOnNavMesh);

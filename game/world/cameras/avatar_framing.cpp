@@ -17,7 +17,7 @@ void VirtualCameraOffsetToPaintingCenter::BeforePipeline(VirtualCameraBase& came
     if (!Vesk2ScenesExtensions::IsLevel(World::Get().ActiveSceneName()))
         return;
     // A level has no active painting until the avatar first touches one.
-    const Ref<Painting> painting = LevelManager::instance()->ActivePainting();
+    const Ref<Painting> painting = LevelManager::FindActivePainting();
     if (!painting)
         return;
     FramingTransposer& framing = *camera.GetComponent<FramingTransposer>();

@@ -15,7 +15,7 @@ void CameraVolumeTrigger::Describe(Type<CameraVolumeTrigger>& type)
 
 void CameraVolumeTrigger::OnTriggerEnter(Collider& other)
 {
-    if (other.Owner().GetComponentInParent<Player>())
+    if (Player::Owns(other))
         CameraSwitcher::instance()->SwitchToCamera(*_cam);
 }
 

@@ -45,6 +45,8 @@ void PinchZoomVirtualCamera::Describe(Type<PinchZoomVirtualCamera>& type)
         .Operation("ContinuouslyZoom", &Self::ContinuouslyZoom)
         .Operation("MultiplyZoom", &Self::MultiplyZoom)
         .Operation("IncrementZoom", &Self::IncrementZoom)
+        .Operation("AddFinger", &Self::AddFinger)
+        .Operation("RemoveFinger", &Self::RemoveFinger)
         .Operation("RemoveAllFingers", &Self::RemoveAllFingers);
 }
 
@@ -57,7 +59,7 @@ void PinchZoomVirtualCamera::SetZoom(float current)
 {
     if (!_brain)
         Log::Error("{} needs a camera brain.", Path());
-    else if (const Ref<VirtualCamera> camera = _brain->ActivePlainCamera())
+    else if (const Ref<VirtualCamera> camera = LiveCamera())
         (camera->IsOrthographic() ? camera->Lens().orthographicSize : camera->Lens().fieldOfView) = current;
     else
         Log::Error("Failed to find camera. Either tag your cameras MainCamera, or set one in this component.");
@@ -76,11 +78,11 @@ void PinchZoomVirtualCamera::ForceCamPos(Vec3 newLocalPos)
 void PinchZoomVirtualCamera::UpdateMinMaxClamp()
 {
     if (!_camera)
-        _camera = _brain->ActivePlainCamera();
+        _camera = LiveCamera();
     if (!_camera)
         return;
     const auto ownRule = _camera->GetComponent<ForceScreenWidthVirtualCam>();
-    const auto brainRule = _brain->GetComponent<ForceScreenWidthCameraBrain>();
+    const auto brainRule = _brain ? _brain->GetComponent<ForceScreenWidthCameraBrain>() : nullptr;
     if (!ownRule && !brainRule)
         return;
     if (!_camera->IsOrthographic()) {
@@ -93,7 +95,7 @@ void PinchZoomVirtualCamera::UpdateMinMaxClamp()
 
 float PinchZoomVirtualCamera::TryClamp(float z) const
 {
-    return clamp ? Clamp(z, clampMin, clampMax) : z;
+    return clamp ? engine::Clamp(z, clampMin, clampMax) : z;
 }
 
 void PinchZoomVirtualCamera::ContinuouslyZoom(float direction)
@@ -135,14 +137,14 @@ void PinchZoomVirtualCamera::OnDisabled()
 
 void PinchZoomVirtualCamera::OnUpdate()
 {
-    const Ref<VirtualCamera> previous = std::exchange(_camera, _brain->ActivePlainCamera());
+    const Ref<VirtualCamera> previous = std::exchange(_camera, LiveCamera());
     if (_camera != previous || !World::Get().IsPlaying())
         UpdateMinMaxClamp();
 }
 
 void PinchZoomVirtualCamera::OnLateUpdate()
 {
-    _camera = _brain->ActivePlainCamera();
+    _camera = LiveCamera();
     if (!_camera || !_camera->IsOrthographic())
         return;
     // The window may have changed shape, and this step is about to overwrite what the fitter made of that.

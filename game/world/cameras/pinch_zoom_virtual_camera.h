@@ -20,6 +20,26 @@ public:
     engine::Ref<engine::VirtualCamera> Camera() const { return _camera; }
     void SetCamera(engine::Ref<engine::VirtualCamera> camera) { _camera = camera; }
 
+    /// The orthographic size that the lens is on its way to.
+    float Zoom() const { return zoom; }
+    void SetZoomTarget(float size) { zoom = size; }
+    /// Below 0, the lens and the camera's place follow at once.
+    float Damping() const { return damping; }
+    void SetDamping(float speed) { damping = speed; }
+    /// Whether the target keeps within the two limits.
+    bool Clamp() const { return clamp; }
+    void SetClamp(bool isOn) { clamp = isOn; }
+    float ClampMin() const { return clampMin; }
+    void SetClampMin(float size) { clampMin = size; }
+    float ClampMax() const { return clampMax; }
+    void SetClampMax(float size) { clampMax = size; }
+    /// Zooms about the fingers or the gamepad's cursor, rather than the middle of the view.
+    bool Relative() const { return relative; }
+    void SetRelative(bool isOn) { relative = isOn; }
+    /// Zooming never moves the camera in depth.
+    bool IgnoreZ() const { return ignoreZ; }
+    void SetIgnoreZ(bool isOn) { ignoreZ = isOn; }
+
     /// Writes the live camera's lens.
     void SetZoom(float current);
     /// In the space of the driven camera's parent.
@@ -39,16 +59,6 @@ public:
     void RemoveAllFingers() { Use.RemoveAllFingers(); }
 
     engine::FingerFilter Use;
-    /// The orthographic size that the lens is on its way to.
-    float zoom = 50;
-    /// Below 0, the lens and the camera's place follow at once.
-    float damping = -1;
-    bool clamp = false;
-    float clampMin = 10;
-    float clampMax = 60;
-    /// Zooms about the fingers or the gamepad's cursor, rather than the middle of the view.
-    bool relative = false;
-    bool ignoreZ = false;
     ScreenDepthHelper ScreenDepth{.Conversion = ScreenDepthHelper::ConversionType::DepthIntercept};
 
 protected:
@@ -61,6 +71,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+    engine::Ref<engine::VirtualCamera> LiveCamera() const { return _brain ? _brain->ActivePlainCamera() : nullptr; }
     float RequestedRatio(engine::FingerList fingers);
     void ZoomBy(float ratio, engine::FingerList fingers);
     void ZoomBackOut();
@@ -69,6 +80,13 @@ private:
     bool EnableFollowers(bool enabled);
 
     engine::Ref<engine::VirtualCamera> _camera;
+    float zoom = 50;
+    float damping = -1;
+    bool clamp = false;
+    float clampMin = 10;
+    float clampMax = 60;
+    bool relative = false;
+    bool ignoreZ = false;
     float _currentZoom = 0;
     /// The movement that the damping has yet to let through.
     engine::Vec3 _remainingTranslation{0};

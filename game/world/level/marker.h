@@ -7,6 +7,7 @@ class Marker : public engine::Component {
 public:
     static void Describe(engine::Type<Marker>& type);
 
+    engine::SceneObject& Transform() const { return Owner(); }
     engine::Vec3 Position() const { return Owner().Position(); }
     void SetPosition(engine::Vec3 position) { Owner().SetPosition(position); }
 

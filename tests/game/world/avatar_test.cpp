@@ -83,6 +83,12 @@ TEST_F(Avatar, TheInterfaceBlocksNewTargetsUnlessItIsIgnored)
 
     Stage::Object("Hud").AddComponent<IgnoreForNavigation>();
     EXPECT_TRUE(GoesOnWalking());
+
+    Feed::TouchUp(panel);
+    StandAt(kStart);
+    Feed::MouseMove(panel);
+    Feed::MouseDown();
+    EXPECT_TRUE(GoesOnWalking());
 }
 
 TEST_F(Avatar, ReportsSixDirectionsAndIgnoresAWobble)

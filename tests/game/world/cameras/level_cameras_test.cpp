@@ -1,3 +1,4 @@
+#include "game/world/cameras/local_camera_manager.h"
 #include "game/world/cameras/pinch_zoom_virtual_camera.h"
 #include "tests/game/world/small_level.h"
 
@@ -6,10 +7,11 @@ namespace {
 
 class LevelCameras : public SmallLevel {
 protected:
-    /// Adds a camera that overrules the paintings', under a parent at x = 2.
+    /// Adds a camera under a parent at x = 2, and cuts to it.
     void BeginWith(const std::string& components)
     {
         Begin(fmt::format("Rig: {{position: [2, 0], children: {{Shot: {{rotation: [10, 0, 0], {}}}}}}}", components));
+        LocalCameraManager::instance()->SwitchToCamera(Stage::Get<VirtualCamera>("Shot"), BlendStyle::Cut);
     }
 
     static SceneObject& Eye() { return Camera::Main()->Owner(); }
@@ -37,7 +39,7 @@ TEST_F(LevelCameras, ZoomingStopsTheWalkAndIsOnlyForLevels)
 
 TEST_F(LevelCameras, FramingShiftsWithTheAvatarAndKeepsThePaintingsHeight)
 {
-    BeginWith("VirtualCamera: {priority: 20, follow: Avatar}, FramingTransposer: {damping: 0},"
+    BeginWith("VirtualCamera: {follow: Avatar}, FramingTransposer: {damping: 0},"
               "VirtualCameraOffsetToPaintingCenter: ,"
               "VirtualCameraScreenXFromPlayer: {_screenXMinMax: [0.3, 0.7], _remapRange: [-2, 2]}");
     for (const auto& [x, screenX] : {std::pair{2.0F, 0.5F}, {1, 0.4F}, {5, 0.7F}}) {
@@ -48,7 +50,7 @@ TEST_F(LevelCameras, FramingShiftsWithTheAvatarAndKeepsThePaintingsHeight)
 
 TEST_F(LevelCameras, TheYawFollowsTheAvatarAndThePitchStays)
 {
-    BeginWith("VirtualCamera: {priority: 20}, VirtualCameraYawFromPlayer: {_minMaxRot: [0, 40], _remapRange: [-2, 2]}");
+    BeginWith("VirtualCamera: , VirtualCameraYawFromPlayer: {_minMaxRot: [0, 40], _remapRange: [-2, 2]}");
     StandAt({3, -2, 0});
     EXPECT_THAT(Eye().EulerAngles().y, FloatNear(30, 0.01F));
     EXPECT_THAT(Eye().EulerAngles().x, FloatNear(10, 0.01F));

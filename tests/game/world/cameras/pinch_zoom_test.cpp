@@ -67,7 +67,7 @@ TEST_F(PinchZoom, APinchHoldsItsCentreStopsAtTheLimitAndLastsUntilTheLastFingerL
 {
     const Vec2 centre{900, 500};
     const Vec2 grabbed = Under(centre);
-    Zoom().damping = -1;
+    Zoom().SetDamping(-1);
     Spread(centre, 50, 200);
     EXPECT_FLOAT_EQ(Eye().OrthographicSize(), kOutermost / 2);
     EXPECT_THAT(Under(centre), IsNear(grabbed, 0.01F));
@@ -77,7 +77,7 @@ TEST_F(PinchZoom, APinchHoldsItsCentreStopsAtTheLimitAndLastsUntilTheLastFingerL
     EXPECT_TRUE(Zoom().IsZooming());
     EXPECT_THAT(Under(centre), IsNear(grabbed, 0.01F));
 
-    Zoom().damping = 10;
+    Zoom().SetDamping(10);
     Feed::TouchUp(centre + Vec2(200, 0), 1);
     stage.Step();
     EXPECT_FALSE(Zoom().IsZooming());
@@ -143,7 +143,7 @@ TEST_F(PinchZoom, TheOutermostViewShowsTheWholePaintingInEveryWindow)
 
 TEST_F(PinchZoom, WithoutIgnoringDepthAStillCameraEndsBehindItsPainting)
 {
-    Zoom().ignoreZ = false;
+    Zoom().SetIgnoreZ(false);
     stage.StepFor(2);
     EXPECT_THAT(Eye().Owner().Position(), IsNear(Vec3(100, 40, 8.66F)));
 }
