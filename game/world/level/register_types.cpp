@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "game/world/level/ending.h"
+#include "game/world/level/gallery_wall.h"
 #include "game/world/level/hole.h"
 #include "game/world/level/level_manager.h"
 #include "game/world/level/outro_door.h"
@@ -12,5 +13,5 @@ void RegisterLevelTypes(engine::TypeRegistry& types)
 {
     using namespace Vesk2;
     types.Add<LevelManager, Painting, PaintingTitle, UpdateCamDistanceToPainting, Ending>();
-    types.Add<Marker, PlayerStart, OutroDoor, Hole>();
+    types.Add<Marker, PlayerStart, OutroDoor, Hole, GalleryWall>();
 }
