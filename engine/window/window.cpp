@@ -35,14 +35,12 @@ const char* DisplayDrivers()
     throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-/// Keeps SDL's video running.
+/// Chooses SDL's video driver, and shuts SDL down afterwards, even when the video never started.
 struct Video {
     explicit Video(const char* drivers)
     {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            Fail("cannot open the display");
     }
 
     Video(const Video&) = delete;
@@ -85,6 +83,8 @@ void ActOn(const SDL_Event& event)
 struct Window::Surface {
     Surface(const char* drivers, const std::string& title, std::optional<Vec2Int> size) : video(drivers)
     {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("cannot open the display");
         window.reset(OpenWindow(title, size));
         if (window)
             context.reset(SDL_GL_CreateContext(window.get()));

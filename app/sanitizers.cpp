@@ -1,0 +1,22 @@
+// Linked only into sanitizer builds, so that what they report is ours.
+
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
+/// libraqm 0.7 never frees its list of font features: 16 bytes for each line of text that is shaped afresh.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:raqm_add_font_feature";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+// NOLINTEND(bugprone-reserved-identifier)
+
+/// Keeps the graphics driver loaded. What its globals hold would otherwise look lost once it is gone.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
