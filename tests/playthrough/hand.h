@@ -49,6 +49,17 @@ private:
     bool _isPressed = false;
 };
 
+/// A gamepad. Its stick steers the virtual cursor, which takes time, and its south button presses.
+class PadHand : public Hand {
+public:
+    using Hand::Hand;
+
+    /// Stops at the screen's edge. Throws when the cursor does not get there.
+    void MoveTo(Vec2 point) override;
+    void Press() override;
+    void Release() override;
+};
+
 /// Where the main camera shows a point of the world.
 Vec2 ScreenPointOf(Vec3 world);
 

@@ -2,6 +2,7 @@
 #include "tools/paint/files.h"
 #include "tools/paint/painter.h"
 #include "tools/paint/rasteriser.h"
+#include "tools/paint/underpainting.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,25 @@ TEST_F(Baker, PlacesPartsThatUseShapesFromElsewhere)
     EXPECT_EQ(Output("sheet/tile.sprite"), "size: [50, 40]\npixelsPerUnit: 100\npivot: [0.5, 0.5]\n"
                                            "border: [1, 2, 3, 4]\nplace: [2.25, 0.3]\norder: 3\nopaque: true\n");
     EXPECT_NE(Output("sheet.d").find("pictures/symbols/props.svg"), std::string::npos);
+}
+
+TEST_F(Baker, CopiesAnotherSheetWithItsPartsInOrderAndWithoutItsAlternates)
+{
+    WriteFile(_folder / "pictures/level/original.svg", Svg("", R"(
+        <rect width="400" height="200" fill="#00f"/>
+        <rect data-part="front" data-order="9" width="100" height="200" fill="#f00"/>
+        <rect data-part="back" data-order="5" width="200" height="200" fill="#0f0"/>
+        <rect data-part="later" data-alternate="true" width="400" height="200"/>)"));
+    BakeSheet(
+        Svg("", R"(<g data-part="small" data-copy="level/original" data-box="0 0 300 100" data-density="0.1"/>)"));
+    EXPECT_NE(Output("sheet.d").find("level/original.svg"), std::string::npos);
+
+    const Sheet sheet = LoadSheet(_folder / "pictures/level/sheet.svg");
+    const Image small = RenderLayer(sheet, sheet.layers.back()).value().image;
+    ASSERT_EQ(small.Width(), 30);
+    EXPECT_EQ(small.At(5, 5), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(small.At(15, 5), glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(small.At(25, 5), glm::vec4(0, 0, 1, 1));
 }
 
 TEST_F(Baker, RepeatsItselfAndRemovesWhatIsNoLongerDrawn)

@@ -82,7 +82,7 @@ std::string EscapeForMake(const fs::path& path)
 std::string DescribeDependencies(const fs::path& stamp, const fs::path& source, const Sheet& sheet)
 {
     std::string rule = EscapeForMake(stamp) + ": " + EscapeForMake(fs::absolute(source));
-    for (const fs::path& file : sheet.symbolFiles)
+    for (const fs::path& file : sheet.dependencies)
         rule += fmt::format(" {}", EscapeForMake(file));
     return rule + "\n";
 }

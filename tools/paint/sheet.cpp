@@ -76,6 +76,7 @@ Layer ReadPart(const Element& element, const std::vector<Layer>& earlier)
     part.box = ReadBox(element, "data-box");
     part.pivot = ReadNumbers<2>(element, "data-pivot");
     part.order = int(std::lround(ReadNumber(element, "data-order", double(earlier.size()))));
+    part.isAlternate = element.Get("data-alternate") == "true";
     return part;
 }
 
@@ -103,13 +104,13 @@ void ReadLayers(const Element& root, Sheet& sheet)
     }
 }
 
-fs::path SymbolsFolder(const fs::path& source)
+fs::path PicturesFolder(const fs::path& source)
 {
     for (fs::path folder = fs::absolute(source).lexically_normal(); folder.has_relative_path();
          folder = folder.parent_path())
         if (folder.filename() == "pictures")
-            return folder / "symbols";
-    throw std::runtime_error("only a sheet inside a folder named \"pictures\" can have symbols");
+            return folder;
+    throw std::runtime_error("only a sheet inside a folder named \"pictures\" can have symbols or copies");
 }
 
 Element LoadSymbols(const fs::path& file)
@@ -122,11 +123,9 @@ Element LoadSymbols(const fs::path& file)
     }
 }
 
-} // namespace
-
-Sheet LoadSheet(const fs::path& source)
+/// Without its copies.
+Sheet ReadSheet(const Element& root, const fs::path& source)
 {
-    const Element root = ParseXml(ReadFile(source));
     const std::optional<Box> viewBox = ReadBox(root, "viewBox");
     if (root.name != "svg" || !viewBox)
         throw std::runtime_error("the root must be an <svg> with a viewBox");
@@ -137,10 +136,57 @@ Sheet LoadSheet(const fs::path& source)
     sheet.origin = ReadNumbers<2>(root, "data-origin").value_or(viewBox->corner + viewBox->size / 2.0);
     std::istringstream names(root.Get("data-symbols"));
     for (std::string name; names >> name;) {
-        sheet.symbolFiles.push_back(SymbolsFolder(source) / (name + ".svg"));
-        sheet.symbols.push_back(LoadSymbols(sheet.symbolFiles.back()));
+        sheet.dependencies.push_back(PicturesFolder(source) / "symbols" / (name + ".svg"));
+        sheet.symbols.push_back(LoadSymbols(sheet.dependencies.back()));
     }
     ReadLayers(root, sheet);
+    return sheet;
+}
+
+/// The sheet as a scene shows it at first: its parts in their order over its base.
+Element Flatten(Sheet sheet)
+{
+    std::ranges::stable_sort(sheet.layers, {}, &Layer::order);
+    Element hidden{.name = "defs", .children = sheet.symbols};
+    std::vector<Element> shown;
+    for (const Layer& layer : sheet.layers) {
+        std::vector<Element>& shapes = layer.isAlternate ? hidden.children : shown;
+        shapes.insert(shapes.end(), layer.shapes.begin(), layer.shapes.end());
+    }
+    shown.push_back(std::move(hidden));
+    return sheet.Holding(std::move(shown));
+}
+
+Element LoadCopy(const fs::path& file, std::vector<fs::path>& dependencies)
+{
+    Sheet original = ReadSheet(ParseXml(ReadFile(file)), file);
+    dependencies.push_back(file);
+    dependencies.insert(dependencies.end(), original.dependencies.begin(), original.dependencies.end());
+    return Flatten(std::move(original));
+}
+
+} // namespace
+
+Element Sheet::Holding(std::vector<Element> shapes) const
+{
+    Element root{"svg", rootAttributes, std::move(shapes)};
+    root.attributes["x"] = fmt::to_string(viewBox.corner.x);
+    root.attributes["y"] = fmt::to_string(viewBox.corner.y);
+    root.attributes["width"] = fmt::to_string(viewBox.size.x);
+    root.attributes["height"] = fmt::to_string(viewBox.size.y);
+    root.attributes["overflow"] = "visible";
+    return root;
+}
+
+Sheet LoadSheet(const fs::path& source)
+{
+    const Element root = ParseXml(ReadFile(source));
+    Sheet sheet = ReadSheet(root, source);
+    for (Layer& layer : sheet.layers) {
+        const Element& element = layer.name.empty() ? root : layer.shapes.front();
+        if (element.Has("data-copy"))
+            layer.copy = LoadCopy(PicturesFolder(source) / (element.Get("data-copy") + ".svg"), sheet.dependencies);
+    }
     return sheet;
 }
 

@@ -21,6 +21,8 @@ struct Layer {
     /// Empty for the base.
     std::string name;
     std::vector<Element> shapes;
+    /// The whole of another sheet, which is drawn below the shapes.
+    std::optional<Element> copy;
     const Brush* brush = nullptr;
     double density = 0;
     /// Without one, the picture is trimmed to what is drawn.
@@ -30,6 +32,7 @@ struct Layer {
     /// Left, bottom, right, top.
     glm::dvec4 border{0};
     int order = 0;
+    bool isAlternate = false;
 };
 
 /// A picture source, as docs/pictures.md describes it.
@@ -37,13 +40,17 @@ struct Sheet {
     std::map<std::string, std::string> rootAttributes;
     Box viewBox;
     glm::dvec2 origin{0};
-    std::vector<std::filesystem::path> symbolFiles;
+    /// The other files that it was read from.
+    std::vector<std::filesystem::path> dependencies;
     std::vector<Element> symbols;
     /// The base, then the parts in the order of the document.
     std::vector<Layer> layers;
+
+    /// Its root round these shapes, made so that it keeps its coordinates inside another <svg>.
+    Element Holding(std::vector<Element> shapes) const;
 };
 
-/// Throws if the sheet or a symbols file that it names is unreadable or breaks the format.
+/// Throws if the sheet or a file that it names is unreadable or breaks the format.
 Sheet LoadSheet(const std::filesystem::path& source);
 
 } // namespace paint

@@ -50,14 +50,11 @@ Element Isolate(const Sheet& sheet, const Layer& shown)
         if (&layer != &shown)
             hidden.children.insert(hidden.children.end(), layer.shapes.begin(), layer.shapes.end());
 
-    Element root{"svg", sheet.rootAttributes, shown.shapes};
-    root.children.insert(root.children.begin(), std::move(hidden));
-    root.attributes["x"] = fmt::to_string(sheet.viewBox.corner.x);
-    root.attributes["y"] = fmt::to_string(sheet.viewBox.corner.y);
-    root.attributes["width"] = fmt::to_string(sheet.viewBox.size.x);
-    root.attributes["height"] = fmt::to_string(sheet.viewBox.size.y);
-    root.attributes["overflow"] = "visible";
-    return root;
+    std::vector<Element> shapes = shown.shapes;
+    shapes.insert(shapes.begin(), std::move(hidden));
+    if (shown.copy)
+        shapes.insert(shapes.begin(), *shown.copy);
+    return sheet.Holding(std::move(shapes));
 }
 
 /// The sheet is nested in a window, not given another viewBox, so that its percentages keep their meaning.
