@@ -24,7 +24,8 @@ void Parallax2D::Describe(Type<Parallax2D>& type)
         .Field("transformToReactTo", &Parallax2D::transformToReactTo)
         .Field("horizontalConstraint", &Parallax2D::horizontalConstraint)
         .Field("verticalConstraint", &Parallax2D::verticalConstraint)
-        .Field("backgroundConstraint", &Parallax2D::backgroundConstraint);
+        .Field("backgroundConstraint", &Parallax2D::backgroundConstraint)
+        .Operation("Initialise", &Parallax2D::Initialise);
 }
 
 void Parallax2D::Initialise()

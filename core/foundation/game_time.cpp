@@ -14,7 +14,7 @@ struct Pause {
 
 } // namespace
 
-bool IsPaused()
+bool isPaused()
 {
     return PerRun<Pause>().isPaused;
 }
@@ -24,14 +24,14 @@ void SetPaused(bool paused)
     PerRun<Pause>().isPaused = paused;
 }
 
-float DeltaTime()
+float deltaTime()
 {
-    return IsPaused() ? 0 : Time::Delta();
+    return isPaused() ? 0 : Time::Delta();
 }
 
-float UnscaledDeltaTime()
+float unscaledDeltaTime()
 {
-    return DeltaTime();
+    return deltaTime();
 }
 
 } // namespace Brackenloft::Core::GameTime

@@ -3,11 +3,11 @@
 /// The frame time, with a pause of its own that only those who ask here obey.
 namespace Brackenloft::Core::GameTime {
 
-bool IsPaused();
+bool isPaused();
 void SetPaused(bool paused);
 
 /// 0 while paused. The engine's time has no scale, so the two are the same.
-float DeltaTime();
-float UnscaledDeltaTime();
+float deltaTime();
+float unscaledDeltaTime();
 
 } // namespace Brackenloft::Core::GameTime

@@ -15,7 +15,9 @@ void RYSTManager::Describe(Type<RYSTManager>& type)
         .Field("_onAreYouStillThere", &RYSTManager::_onAreYouStillThere)
         .Field("_onRestartGame", &RYSTManager::_onRestartGame)
         .Operation("SetEnabled", &RYSTManager::SetEnabled)
-        .Operation("ResetAreYouStillThereTimer", &RYSTManager::ResetAreYouStillThereTimer);
+        .Operation("ResetAreYouStillThereTimer", &RYSTManager::ResetAreYouStillThereTimer)
+        .Operation("AreYouStillThere", &RYSTManager::AreYouStillThere)
+        .Operation("RestartGame", &RYSTManager::RestartGame);
 }
 
 void RYSTManager::ResetAreYouStillThereTimer()

@@ -105,17 +105,23 @@ void StateMachine::TurnOffAllStates()
 void StateMachine::Enter(SceneObject& state)
 {
     currentState = state;
+    // Any of the events may ask for another change, and this state has then been left already.
+    const auto isCurrent = [&] { return currentState.Get() == &state; };
     const int index = state.SiblingIndex();
     if (index == 0) {
         _atFirst = true;
         OnFirstStateEntered.Raise();
     }
-    if (index == LastIndex()) {
+    if (index == LastIndex() && isCurrent()) {
         _atLast = true;
         OnLastStateEntered.Raise();
     }
+    if (!isCurrent())
+        return;
     Log(fmt::format("(+) {} ENTERED state: {}", Owner().Name(), state.Name()));
     OnStateEntered.Raise(state);
+    if (!isCurrent())
+        return;
     state.SetActive(true);
     if (const Ref<State> hooks = state.GetComponent<State>())
         hooks->OnEnter();

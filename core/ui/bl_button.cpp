@@ -48,6 +48,9 @@ void BLButton::Describe(Type<BLButton>& type)
         .Operation("Pressed", &BLButton::Pressed)
         .Operation("Released", &BLButton::Released)
         .Operation("CancelClick", &BLButton::CancelClick)
+        .Operation("ClearListeners", &BLButton::ClearListeners)
+        .Operation("ColorReset", &BLButton::ColorReset)
+        .Operation("ScaleReset", &BLButton::ScaleReset)
         .Operation("SetInteractable", &BLButton::SetInteractable);
 }
 

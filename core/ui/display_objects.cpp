@@ -2,6 +2,7 @@
 
 #include "core/foundation/transform_extensions.h"
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -37,8 +38,8 @@ void CanvasDisplayObject::Enable(bool enable)
 
     Canvas().SetEnabled(enable);
     BLTransformExtensions::ExecuteForAllChildren(Owner(), [enable](SceneObject& descendant) {
-        // Every element of the interface has a rectangle.
-        if (!descendant.GetComponent<RectTransform>())
+        // Every element of the interface has a rectangle; but so may a sprite, which the canvas does not draw.
+        if (!descendant.GetComponent<RectTransform>() || descendant.GetComponent<Renderer>())
             descendant.SetActive(enable);
     });
     (enable ? _onEnable : _onDisable).Raise();

@@ -1,9 +1,10 @@
 #include "core/ui/multiple_click_detection.h"
 
+#include "core/foundation/ui_extensions.h"
 #include "engine/scene/type.h"
-#include "engine/ui/event_trigger.h"
 
 using namespace engine;
+using namespace Brackenloft::Core;
 
 void EvenSystemMultipleClickDetection::Describe(Type<EvenSystemMultipleClickDetection>& type)
 {
@@ -17,10 +18,8 @@ void EvenSystemMultipleClickDetection::Describe(Type<EvenSystemMultipleClickDete
 
 void EvenSystemMultipleClickDetection::OnStarted()
 {
-    Owner()
-        .AddComponent<EventTrigger>()
-        .AddEntry(EventTriggerType::PointerClick)
-        ->callback.Add(*this, [this](const PointerEvent& event) { OnClick(event); });
+    SceneObjectExtensions::AddClickEventTriggerEntry(Owner(), *this,
+                                                     [this](const PointerEvent& event) { OnClick(event); });
 }
 
 void EvenSystemMultipleClickDetection::OnClick(const PointerEvent& event)

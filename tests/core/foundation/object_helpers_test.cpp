@@ -138,11 +138,11 @@ TEST_F(ObjectHelpers, ARoutineWithDataWaitsAsItsTargetDoesAndKeepsTheLastValue)
 TEST_F(ObjectHelpers, APauseStopsGameTimeUntilTheRunEnds)
 {
     stage.Step();
-    EXPECT_EQ(GameTime::DeltaTime(), Stage::kFrame);
+    EXPECT_EQ(GameTime::deltaTime(), Stage::kFrame);
     GameTime::SetPaused(true);
-    EXPECT_EQ(GameTime::UnscaledDeltaTime(), 0);
+    EXPECT_EQ(GameTime::unscaledDeltaTime(), 0);
     stage.Restart();
-    EXPECT_FALSE(GameTime::IsPaused());
+    EXPECT_FALSE(GameTime::isPaused());
 }
 
 } // namespace

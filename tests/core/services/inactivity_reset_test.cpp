@@ -1,4 +1,5 @@
 #include "core/services/ryst_manager.h"
+#include "core/ui/bl_toggle.h"
 #include "tests/support/feed.h"
 
 namespace test {
@@ -16,12 +17,14 @@ TEST(InactivityReset, CountsFromTheLastPressAndOnlyWhileEnabled)
             _RYSTAppearTime: 3
             _RYSTShowTimeBeforeReset: 1
             _onAreYouStillThere: {call: Recorder.Note, with: ask}
-            _onRestartGame: {call: Recorder.Note, with: restart})");
+            _onRestartGame: {call: Recorder.Note, with: restart}
+          BLToggle: {onValueChanged: {call: RYSTManager.SetEnabled}})");
     const auto notesWithin = [&stage](float seconds) {
         stage.StepFor(seconds);
         return Stage::Get<Recorder>("Kiosk").Take();
     };
-    RYSTManager::instance()->SetEnabled(true);
+    // Every component has an operation of this name; the binding must reach the manager's own.
+    Stage::Get<BLToggle>("Kiosk").Toggle();
     EXPECT_THAT(notesWithin(5), IsEmpty());
 
     Feed::Click(stage, {1, 1});

@@ -86,6 +86,14 @@ TEST_F(StateMachines, AChangeAskedForByAnExitEventIsRefused)
     EXPECT_EQ(Menu().Next()->Name(), "Busy");
 }
 
+TEST_F(StateMachines, AStateThatAnEnterEventPassesOverStaysInactive)
+{
+    Menu().OnStateEntered.Add(Menu(), [](SceneObject&) { Menu().Previous(); });
+    EXPECT_EQ(Menu().Next()->Name(), "Idle");
+    EXPECT_TRUE(Stage::Object("Idle").IsActiveSelf());
+    EXPECT_FALSE(Stage::Object("Menu/Busy").IsActiveSelf());
+}
+
 TEST_F(StateMachines, AnimatorsThatShareAControllerEachReportToTheirOwnRules)
 {
     Stage::AddFile("animations/door.yaml", R"(

@@ -1,6 +1,7 @@
 #include "core/ui/bl_button.h"
 #include "core/ui/bl_toggle.h"
 #include "core/ui/button_3d.h"
+#include "engine/render/renderer.h"
 #include "tests/support/interface.h"
 
 namespace test {
@@ -66,6 +67,34 @@ TEST_F(Widgets, AButtonClicksOnlyWhenThePointerStaysFromPressToRelease)
     Stage::Get<BL::BLButton>("Widget").SetInteractable(true);
     stage.StepFor(0.2F);
     EXPECT_EQ(Stage::Get<Image>("Widget").GetColor(), kWhite);
+}
+
+TEST_F(Widgets, AButtonInTheWorldStaysSelectedUntilItsLastSourceLeaves)
+{
+    Stage::Load(R"(
+        Events: {template: templates/ui/event_system, Recorder: }
+        Eye: {position: [0, 0, -10], tag: MainCamera, Camera: }
+        Widget:
+          SpriteRenderer:
+          BoxCollider2D: {size: [1, 1]}
+          BLButton: {applyScale: true, scaleTarget: ., normalScale: 1, selectedScale: 2})");
+    auto& button = Stage::Get<BL::BLButton>("Widget");
+    const auto color = [&button] { return button.GetComponent<Renderer>()->OwnMaterial()->GetColor("_Color"); };
+    int deselections = 0;
+    BL::BLButton::Global().OnDeselectedGlobal.Add(button, [&deselections](BL::BLButton&) { ++deselections; });
+
+    MoveTo(kMiddle);
+    button.Selected();
+    MoveTo(kCorner);
+    stage.StepFor(0.2F);
+    EXPECT_EQ(deselections, 0);
+    EXPECT_NE(color(), kWhite);
+    EXPECT_EQ(button.Owner().LocalScale(), Vec3(2));
+
+    button.Owner().SetActive(false);
+    EXPECT_EQ(deselections, 1);
+    EXPECT_EQ(color(), kWhite);
+    EXPECT_EQ(button.Owner().LocalScale(), Vec3(1));
 }
 
 TEST_F(Widgets, AButtonKeepsItsColliderOnItsRectangle)

@@ -87,7 +87,10 @@ TEST(DisplayObjects, ACanvasPanelStartsHiddenAndTakesAlongWhatItDoesNotDraw)
           Canvas:
           Recorder:
           CanvasDisplayObject: {_onEnable: {call: Recorder.Note, with: shown}, _onDisable: {call: Recorder.Note, with: hidden}}
-          children: {Drawn: {Image: , children: {Model: }}, Spare: {active: false, Image: }})");
+          children:
+            Drawn: {Image: , children: {Model: }}
+            Spare: {active: false, Image: }
+            Anchored: {RectTransform: , SpriteRenderer: })");
     SceneObject& panel = Stage::Object("Panel");
     SetActiveCheckCanvasDisplay(panel, true);
     SetActiveCheckCanvasDisplay(panel, true);
@@ -99,6 +102,7 @@ TEST(DisplayObjects, ACanvasPanelStartsHiddenAndTakesAlongWhatItDoesNotDraw)
     EXPECT_FALSE(IsActiveCheckCanvasDisplay(panel));
     EXPECT_TRUE(Stage::Object("Drawn").IsActiveInHierarchy());
     EXPECT_FALSE(Stage::Object("Model").IsActiveSelf());
+    EXPECT_FALSE(Stage::Object("Anchored").IsActiveSelf());
 }
 
 TEST(DisplayObjects, PlainOnesStartHiddenAndSoloAmongTheirSiblings)
