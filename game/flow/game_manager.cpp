@@ -2,6 +2,7 @@
 
 #include "engine/input/polling.h"
 #include "engine/render/camera.h"
+#include "engine/scene/object_template.h"
 #include "engine/story/story.h"
 #include "engine/window/screen.h"
 #include "game/flow/level_load_manager.h"
@@ -34,6 +35,7 @@ void GameManager::Describe(Type<GameManager>& type)
         .Field("_savingIndicatorShowDurationAfterSavingDone", &GameManager::_savingIndicatorShowDurationAfterSavingDone)
         .Field("_cursor", &GameManager::_cursor)
         .Field("_cursorCamLocalOffset", &GameManager::_cursorCamLocalOffset)
+        .Field("_questUITemplate", &GameManager::_questUITemplate)
         .Field("PickupAnimSpecs", &GameManager::PickupAnimSpecs)
         .Field("pinchZoomCamera", &GameManager::pinchZoomCamera)
         .Field("MaxNavMeshSampleDistance", &GameManager::MaxNavMeshSampleDistance)

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/flow/overhead_buttons.h"
 #include "game/flow/scene_enum_so.h"
+#include "game/quests/quest_records.h"
 #include "game/world/avatar/player_controller_type.h"
 
 #include <map>
@@ -13,10 +14,13 @@
 class BLCursor;
 class PinchZoomVirtualCamera;
 class Hole;
+class HOQuest;
+class QuestGiver;
 
 namespace engine {
 class Camera;
-}
+class ObjectTemplate;
+} // namespace engine
 
 namespace Vesk2 {
 
@@ -40,6 +44,7 @@ public:
     void SetPlayerCanControl(bool canControl);
     bool PortraitMode() const { return _portraitMode; }
     int GetCurrentLevelIndex() const { return CurrentLevelIndex; }
+    const engine::AssetRef<engine::ObjectTemplate>& QuestUITemplate() const { return _questUITemplate; }
 
     // Routing
 
@@ -78,6 +83,8 @@ public:
 
     /// The stitching puzzle, after which the tear is mended.
     void LoadSpecificOneStrokePuzzle(const Hole& hole, int difficulty);
+    /// After a win the quest is completed or, without one, the giver's own minigame.
+    void LoadMiniGameFromQuest(Vesk2Scenes miniGame, engine::Ref<HOQuest> quest, const QuestGiver& giver);
     /// Saves the level, remembers the way back to it, and loads the minigame.
     void LoadMiniGameShared(Vesk2Scenes miniGame);
     bool CompletedMiniGame(Vesk2Scenes miniGame) const { return _completedMiniGame.at(miniGame); }
@@ -170,6 +177,7 @@ private:
 
     void ReturnFromMiniGame();
     void ReturnFromWonMiniGame(Vesk2Scenes miniGame);
+    void HandInWonMiniGame();
     void ReturnFromStitching();
     void LoadSceneAfterMiniGameShared();
 
@@ -199,6 +207,12 @@ private:
     PlayerControllerTypeEnum _lastKnownPlayerControllerType = PlayerControllerTypeEnum::Normal;
     int _currentOSPNiveau = -1;
     int64_t _currentOSPHoleRefId = 0;
+    int64_t _currentQuestRefId = 0;
+    int64_t _currentQuestGiverRefId = 0;
+    /// As last saved or read.
+    std::vector<QuestGiverData> _questData;
+
+    engine::AssetRef<engine::ObjectTemplate> _questUITemplate;
 
     engine::Ref<engine::SceneObject> _savingIndicator;
     float _savingIndicatorShowDurationAfterSavingDone = 1;

@@ -2,7 +2,9 @@
 
 #include "engine/storage/save_store.h"
 #include "game/flow/savable.h"
+#include "game/quests/quest_giver.h"
 #include "game/world/level/hole.h"
+#include "game/world/level/level_manager.h"
 
 using namespace engine;
 
@@ -15,6 +17,15 @@ void GameManager::LoadSpecificOneStrokePuzzle(const Hole& hole, int difficulty)
     _currentOSPNiveau = difficulty;
     _currentOSPHoleRefId = hole.ReferenceId();
     LoadMiniGameShared(Vesk2Scenes::OneStrokePuzzle);
+}
+
+void GameManager::LoadMiniGameFromQuest(Vesk2Scenes miniGame, Ref<HOQuest> quest, const QuestGiver& giver)
+{
+    if (IsChangingScene())
+        return;
+    _currentQuestRefId = quest ? quest->ReferenceId() : 0;
+    _currentQuestGiverRefId = giver.ReferenceId();
+    LoadMiniGameShared(miniGame);
 }
 
 void GameManager::LoadMiniGameShared(Vesk2Scenes miniGame)
@@ -66,7 +77,20 @@ void GameManager::ReturnFromWonMiniGame(Vesk2Scenes miniGame)
     // The table that was just read is from before the win.
     _completedMiniGame[miniGame] = true;
     LoadSceneAfterMiniGameShared();
+    Guarded(*this, [this] { HandInWonMiniGame(); });
     SaveStore::Get().WriteGroup(GLOBAL_SAVE_FILE, [this] { SaveCompletionTable(); });
+}
+
+void GameManager::HandInWonMiniGame()
+{
+    const auto quest = World::Get().FindByReferenceId(std::exchange(_currentQuestRefId, 0)).As<HOQuest>();
+    const auto giver = World::Get().FindByReferenceId(std::exchange(_currentQuestGiverRefId, 0)).As<QuestGiver>();
+    if (quest)
+        quest->CompleteQuest();
+    else if (giver && giver->OnlyHasMiniGame())
+        giver->CompleteMiniGame(false);
+    if (giver)
+        giver->OnClicked();
 }
 
 void GameManager::ReturnFromStitching()
@@ -81,6 +105,7 @@ void GameManager::ReturnFromStitching()
 void GameManager::LoadSceneAfterMiniGameShared()
 {
     ClearMinigameData();
+    LevelManager::RestoreQuests(_questData);
     for (const Ref<ISavable>& savable : FindInterfacesOfType<ISavable>(true))
         if (savable)
             Guarded(*this, [&savable] { savable->Load(); });

@@ -5,6 +5,7 @@
 #include "game/flow/savable.h"
 #include "game/flow/save_load_keys.h"
 #include "game/frontend/global_game_settings.h"
+#include "game/world/level/level_manager.h"
 
 using namespace engine;
 namespace Keys = SaveLoadKeys::General;
@@ -158,6 +159,8 @@ void GameManager::WriteLevelKeys()
     SaveAvatar();
     store.Save(Keys::CurrentMiniGameScene, _currentMiniGameScene);
     store.Save(Keys::SceneAfterMiniGame, _sceneAfterMiniGameComplete);
+    LevelManager::GatherQuestData(_questData);
+    store.Save(Keys::QuestData, _questData);
     for (const Ref<ISavable>& savable : FindInterfacesOfType<ISavable>(true))
         savable->Save();
 }
@@ -167,6 +170,7 @@ void GameManager::ReadLevelKeys()
     TrySavableFlags();
     _lastKnownPlayerPos = SaveStore::Get().Load(Keys::PlayerPos, kNowhere);
     _lastKnownPlayerControllerType = LoadDeclared(Keys::PlayerControllerType, PlayerControllerTypeEnum::Normal);
+    _questData = SaveStore::Get().Load(Keys::QuestData, std::vector<QuestGiverData>());
     _currentMiniGameScene = LoadDeclared(Keys::CurrentMiniGameScene, Vesk2Scenes::Max);
     _sceneAfterMiniGameComplete = LoadDeclared(Keys::SceneAfterMiniGame, Vesk2Scenes::StartMenu);
 }

@@ -2,8 +2,9 @@
 
 #include "engine/scene/type_registry.h"
 #include "game/frontend/global_game_settings.h"
+#include "game/frontend/overlay_ui.h"
 
 void RegisterFrontendTypes(engine::TypeRegistry& types)
 {
-    types.Add<GlobalGameSettings>();
+    types.Add<GlobalGameSettings, OverlayUI>();
 }

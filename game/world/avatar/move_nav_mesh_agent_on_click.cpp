@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "game/flow/game_manager.h"
 #include "game/input/event_system_helpers.h"
+#include "game/quests/quest_giver.h"
 #include "game/world/cameras/pinch_zoom_virtual_camera.h"
 
 using namespace engine;
@@ -30,7 +31,10 @@ bool IsPointerBlocked()
     if (!events || !events->IsPointerOverObject())
         return false;
     const Ref<SceneObject> object = ObjectUnderFingerOrMouse(*events);
-    return !object || !object->GetComponentInParent<IgnoreForNavigation>();
+    if (!object)
+        return true;
+    const Ref<QuestGiver> giver = object->GetComponentInParent<QuestGiver>();
+    return !(giver && giver->IsDoingQuest()) && !object->GetComponentInParent<IgnoreForNavigation>();
 }
 
 bool IsZoomedOrPinching()

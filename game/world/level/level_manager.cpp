@@ -37,6 +37,7 @@ void LevelManager::OnEnterScreen_UE(SceneObject& screen)
         _currentPaintingDebugIndex = IndexOfActivePainting();
     }
     PlayerController::instance()->GetPlayer()->UpdateSortingMap(screen.GetComponentInChildren<SortingMap>());
+    RefreshHints();
 
     if (const auto camera = _activePainting ? screen.GetComponentInChildren<VirtualCamera>() : nullptr)
         LocalCameraManager::instance()->SwitchToCamera(*camera, _autoTransitionBlendStyle, _autoTransitionTime);
@@ -64,6 +65,7 @@ void LevelManager::OnCreated()
         _currentPaintingDebugIndex = IndexOfActivePainting();
     }
     _executeOverheadAction = _actions.gameplay().overheadAction();
+    SwitchOffHiddenObjects();
     SceneSingleton::OnCreated();
 }
 
@@ -110,6 +112,8 @@ void LevelManager::ReadDebugKeys()
     else if (Poll::WasPressed(Key::LeftBracket))
         DebugTransitionToPreviousScreen_UE();
 
+    if (_activePainting && Poll::WasPressed(Key::Q))
+        DebugAdvanceQuests();
     if (_activePainting && Poll::WasPressed(Key::F))
         for (const Ref<Hole>& hole : _activePainting->Owner().GetComponentsInChildren<Hole>(Search::IncludeInactive))
             hole->FixHole(false);

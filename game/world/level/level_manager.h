@@ -6,6 +6,9 @@
 #include "game/input/vesk_input_action_map.h"
 #include "game/world/level/painting.h"
 
+class HiddenObjectType;
+struct QuestGiverData;
+
 namespace Vesk2 {
 
 /// Runs a level: knows its paintings and the one that the avatar is in, and starts its sound.
@@ -27,6 +30,14 @@ public:
     void OnEnterScreen_UE(engine::SceneObject& screen);
     void OnExitScreen_EU(engine::SceneObject& screen);
 
+    /// False without an active painting.
+    bool FoundAllHOsInActivePainting(const engine::AssetRef<HiddenObjectType>& kind) const;
+    static bool FoundAllHOsInPainting(const engine::AssetRef<HiddenObjectType>& kind, const Painting& painting);
+    /// Replaces the records by one for each giver of the scene.
+    static void GatherQuestData(std::vector<QuestGiverData>& records);
+    /// A bad record is logged and costs no more than its own giver's progress.
+    static void RestoreQuests(const std::vector<QuestGiverData>& records);
+
     /// Clicks the first overhead button that shows.
     static void DoPlayerOverheadActionIfPresent();
 
@@ -43,7 +54,10 @@ protected:
 private:
     engine::Routine StartLevelAudio();
     int IndexOfActivePainting() const;
+    static void SwitchOffHiddenObjects();
+    void RefreshHints() const;
     void ReadDebugKeys();
+    void DebugAdvanceQuests() const;
     void DebugTransitionToScreen(int index);
 
     std::vector<engine::Ref<Painting>> _paintingScreens;

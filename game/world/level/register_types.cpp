@@ -6,6 +6,7 @@
 #include "game/world/level/hole.h"
 #include "game/world/level/level_manager.h"
 #include "game/world/level/outro_door.h"
+#include "game/world/level/outro_staircase_logic.h"
 #include "game/world/level/player_start.h"
 #include "game/world/level/update_cam_distance_to_painting.h"
 
@@ -13,5 +14,5 @@ void RegisterLevelTypes(engine::TypeRegistry& types)
 {
     using namespace Vesk2;
     types.Add<LevelManager, Painting, PaintingTitle, UpdateCamDistanceToPainting, Ending>();
-    types.Add<Marker, PlayerStart, OutroDoor, Hole, GalleryWall>();
+    types.Add<Marker, PlayerStart, OutroDoor, OutroStaircaseLogic, Hole, GalleryWall>();
 }

@@ -41,7 +41,8 @@ children: {View: {position: [0, 0, -10], VirtualCamera: }})";
 
 constexpr const char* kLevel = R"(
   Journal: {Recorder: },
-  Level: {LevelManager: {levelSoundData: data/sound/intro}, LocalCameraManager: },
+  Hud: {template: templates/quests/hud},
+  Level: {LevelManager: {levelSoundData: data/sound/intro, _questsContainer: Hud/Quests}, LocalCameraManager: },
   Avatar: {
     position: [-5, -3],
     Player: {_agent: Avatar},
