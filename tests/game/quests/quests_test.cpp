@@ -112,7 +112,7 @@ protected:
         return {Stage::Get<HOQuest>("Easels").GetState(), Stage::Get<HOQuest>("Buckets").GetState()};
     }
     static std::string TextOf(const std::string& object) { return Stage::Get<Text>(object).GetText(); }
-    static size_t Panels() { return Stage::Object("Hud/Quests").Children().size(); }
+    static size_t Panels() { return Stage::Object("Overlay/Quests").Children().size(); }
     static size_t ObjectsShowing() { return World::Get().FindComponents<HiddenObject>().size(); }
     static Ref<SceneObject> HintMarker() { return World::Get().FindObject("hint_marker"); }
 };
@@ -192,7 +192,7 @@ TEST_F(Quests, AnObjectTappedTwiceCountsOnceAndTakesOnlyItsMarkedChild)
     Game().SetPlayerCanControl(false);
     Tap("Spare");
     EXPECT_EQ(TextOf("Counter/Number"), "4");
-    EXPECT_FALSE(Stage::Get<Canvas>("Hud").IsShowing());
+    EXPECT_FALSE(Stage::Get<Canvas>("Overlay").IsShowing());
     Game().SetPlayerCanControl(true);
 
     ClickOn(stage, "Spare");
@@ -340,6 +340,18 @@ TEST_F(Quests, PortraitBringsTheAvatarBackFromAnotherPainting)
     EXPECT_THAT(AvatarPosition(), IsNear(Stage::Object("MeetingPlace").Position(), 0.1F));
     TapGiver();
     EXPECT_THAT(States(), Pair(Completed, Started));
+}
+
+TEST_F(Quests, HoldingOnAGiverSteersOnlyWhileItsQuestIsUnderWay)
+{
+    Enter();
+    for (const bool isUnderWay : {false, true}) {
+        HoldAt(Stage::Object("Painter/Head").Position());
+        stage.StepFor(0.5F);
+        EXPECT_EQ(glm::distance(AvatarPosition(), kFieldStart) > 1, isUnderWay);
+        Feed::MouseUp();
+        Settle();
+    }
 }
 
 TEST_F(Quests, DoorClosesOnAPaintingThatHasNoneLeft)

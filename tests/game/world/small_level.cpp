@@ -41,8 +41,8 @@ children: {View: {position: [0, 0, -10], VirtualCamera: }})";
 
 constexpr const char* kLevel = R"(
   Journal: {Recorder: },
-  Hud: {template: templates/quests/hud},
-  Level: {LevelManager: {levelSoundData: data/sound/intro, _questsContainer: Hud/Quests}, LocalCameraManager: },
+  Overlay: {template: templates/quests/hud},
+  Level: {LevelManager: {levelSoundData: data/sound/intro, _questsContainer: Overlay/Quests}, LocalCameraManager: },
   Avatar: {
     position: [-5, -3],
     Player: {_agent: Avatar},
