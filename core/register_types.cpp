@@ -3,6 +3,7 @@
 #include "core/cameras/register_types.h"
 #include "core/foundation/register_types.h"
 #include "core/geometry/register_types.h"
+#include "core/helpers/register_types.h"
 #include "core/services/debug/register_types.h"
 #include "core/services/register_types.h"
 #include "core/structures/register_types.h"
@@ -16,6 +17,7 @@ void RegisterCoreTypes(engine::TypeRegistry& types)
     RegisterGeometryTypes(types);
     RegisterCoreCameraTypes(types);
     RegisterFoundationTypes(types);
+    RegisterHelperTypes(types);
     RegisterStructureTypes(types);
     RegisterUiKitTypes(types);
     RegisterServiceTypes(types);
