@@ -6,6 +6,7 @@
 #include "game/input/register_types.h"
 #include "game/quests/register_types.h"
 #include "game/world/avatar/register_types.h"
+#include "game/world/behaviours/register_types.h"
 #include "game/world/cameras/register_types.h"
 #include "game/world/figures/register_types.h"
 #include "game/world/frames/register_types.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& types)
     RegisterFrontendTypes(types);
     RegisterAvatarTypes(types);
     RegisterFigureTypes(types);
+    RegisterBehaviourTypes(types);
     RegisterLevelTypes(types);
     RegisterTriggerTypes(types);
 }
