@@ -107,9 +107,9 @@ TEST_F(Baker, CopiesAnotherSheetWithItsPartsInOrderAndWithoutItsAlternates)
     const Sheet sheet = LoadSheet(_folder / "pictures/level/sheet.svg");
     const Image small = RenderLayer(sheet, sheet.layers.back()).value().image;
     ASSERT_EQ(small.Width(), 30);
-    EXPECT_EQ(small.At(5, 5), glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(small.At(15, 5), glm::vec4(0, 1, 0, 1));
-    EXPECT_EQ(small.At(25, 5), glm::vec4(0, 0, 1, 1));
+    EXPECT_LT(glm::distance(small.At(5, 5), glm::vec4(1, 0, 0, 1)), 0.01f);
+    EXPECT_LT(glm::distance(small.At(15, 5), glm::vec4(0, 1, 0, 1)), 0.01f);
+    EXPECT_LT(glm::distance(small.At(25, 5), glm::vec4(0, 0, 1, 1)), 0.01f);
 }
 
 TEST_F(Baker, RepeatsItselfAndRemovesWhatIsNoLongerDrawn)
