@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "game/audio/audio_manager.h"
 #include "game/input/event_system_helpers.h"
+#include "minigames/minigame_input.h"
 
 using namespace engine;
 
@@ -76,6 +77,8 @@ void MinigamesPlayerController::SetPositionTracking(bool isActive)
 void MinigamesPlayerController::OnPress(const InputContext& /*context*/)
 {
     _isDragging = false;
+    if (IsBehindPopup())
+        return;
     _playerMoveLoopingSoundInstance.Stop(StopMode::AllowFadeOut);
     _playerMoveLoopingSoundInstance = AudioManager::instance()->TriggerEvent(playerMoveSound);
     AudioManager::instance()->TriggerOneShotEvent(playerPressSound);
@@ -85,7 +88,7 @@ void MinigamesPlayerController::OnPress(const InputContext& /*context*/)
 void MinigamesPlayerController::OnDragMove()
 {
     if (IsPressing() && Pointer::Current()) {
-        if (IsPointerOnInterface()) {
+        if (IsBehindPopup() || IsPointerOnInterface()) {
             _isDragging = false;
             return;
         }

@@ -75,6 +75,11 @@ void PopupService::HidePopup(SceneObject& popupToHide)
     popupToHide.GetComponent<CanvasGroup>()->SetAlpha(0);
 }
 
+bool PopupService::IsOpen() const
+{
+    return PopupBtn && PopupBtn->GetComponent<CanvasGroup>()->Alpha() > 0;
+}
+
 void PopupService::Offer(Button& button, std::initializer_list<Action> actions)
 {
     button.Owner().SetActive(true);

@@ -35,6 +35,8 @@ public:
     void ResetButton();
     static void FadeIn(engine::SceneObject& popup);
     void HidePopup(engine::SceneObject& popupToHide);
+    /// Whether the popup is on the screen now.
+    bool IsOpen() const;
 
     /// The popup, with a `MessageBox`, a canvas group and a `CanvasDisplayObject`.
     engine::Ref<engine::SceneObject> PopupBtn;

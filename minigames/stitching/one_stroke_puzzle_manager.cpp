@@ -1,10 +1,9 @@
 #include "minigames/stitching/one_stroke_puzzle_manager.h"
 
 #include "engine/audio/audio.h"
-#include "engine/input/keyboard.h"
 #include "game/audio/sound_ids.h"
 #include "game/flow/game_manager.h"
-#include "game/frontend/global_game_settings.h"
+#include "minigames/minigame_input.h"
 
 using namespace engine;
 using Vesk2::GameManager;
@@ -182,8 +181,6 @@ Routine OneStrokePuzzleManager::CompleteGame()
 
 void OneStrokePuzzleManager::HandleDebugInput()
 {
-    const Ref<Keyboard> keyboard = Keyboard::Current();
-    if (GlobalGameSettings::Instance().EnableKeyboardDebug && keyboard &&
-        keyboard->Button(Key::Q).WasPressedThisFrame())
+    if (WasDebugWinPressed())
         OnNext();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+/// Makes spot the difference known to authored data.
+void RegisterSpotDifferenceTypes(engine::TypeRegistry& types);
