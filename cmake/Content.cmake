@@ -37,16 +37,14 @@ function(vesk2_bake outputs)
     return(PROPAGATE ${outputs})
 endfunction()
 
-# vesk2_font(OUTPUTS NAME FILE PACKAGE): copies an installed font to fonts/NAME.typeface, with its licence beside it.
-function(vesk2_font outputs name file package)
+# vesk2_font(OUTPUTS NAME FILE): copies an installed font to fonts/NAME.typeface.
+function(vesk2_font outputs name file)
     find_file(VESK2_FONT_${name} ${file} PATHS /usr/share/fonts PATH_SUFFIXES opentype/ebgaramond truetype/noto REQUIRED)
-    find_file(VESK2_LICENCE_${name} copyright PATHS /usr/share/doc/${package} NO_DEFAULT_PATH REQUIRED)
-    set(stem ${VESK2_CONTENT_DIR}/fonts/${name})
-    add_custom_command(OUTPUT ${stem}.typeface ${stem}.licence.txt
-        COMMAND ${CMAKE_COMMAND} -E copy ${VESK2_FONT_${name}} ${stem}.typeface
-        COMMAND ${CMAKE_COMMAND} -E copy ${VESK2_LICENCE_${name}} ${stem}.licence.txt
-        DEPENDS ${VESK2_FONT_${name}} ${VESK2_LICENCE_${name}}
+    set(copy ${VESK2_CONTENT_DIR}/fonts/${name}.typeface)
+    add_custom_command(OUTPUT ${copy}
+        COMMAND ${CMAKE_COMMAND} -E copy ${VESK2_FONT_${name}} ${copy}
+        DEPENDS ${VESK2_FONT_${name}}
         COMMENT "Copying ${file}")
-    list(APPEND ${outputs} ${stem}.typeface)
+    list(APPEND ${outputs} ${copy})
     return(PROPAGATE ${outputs})
 endfunction()
