@@ -1,5 +1,6 @@
 #include "core/ui/popup_service.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/content_files.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
 #include "game/audio/sound_ids.h"
@@ -380,6 +381,35 @@ TEST_F(Quests, DebugKeysFinishAQuestAndThenTheGiver)
     Feed::Press(stage, Key::Q);
     EXPECT_FALSE(Giver().Active());
     EXPECT_EQ(ObjectsShowing(), 0);
+}
+
+std::vector<std::string> AssetNamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(ContentFiles::Get().PathOf(folder)))
+        names.push_back(file.path().stem());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// A picture or sound that does not resolve is an error in the log.
+TEST_F(Quests, EveryFigureCanAskForAKindAndEveryKindCanBeAskedFor)
+{
+    const std::vector<std::string> sheets = AssetNamesIn("data/voices");
+    const std::vector<std::string> kinds = AssetNamesIn("data/kinds");
+    ASSERT_GE(sheets.size(), kinds.size());
+    std::string givers;
+    for (size_t i = 0; i < sheets.size(); ++i)
+        givers += fmt::format(R"({0}: {{template: templates/quests/giver, position: [{2}, {3}],
+            with: {{sheet: {0}, scale: [-0.45, 0.45], quests: [Quest]}},
+            children: {{Quest: {{template: templates/quests/quest, with: {{kind: {1}}}}}}}}},)",
+                              sheets[i], kinds[i % kinds.size()], 2.6 * (i % 6) - 6.5, 3.2 * (i / 6) - 4.7);
+    Begin(givers);
+    for (const std::string& sheet : sheets)
+        Giver(sheet).StartQuest(0);
+    Settle();
+    Stage::SaveShot("quest_givers");
+    EXPECT_EQ(Panels(), sheets.size());
 }
 
 struct BadRecord {
