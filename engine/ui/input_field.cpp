@@ -33,6 +33,16 @@ size_t LetterAfter(const std::string& text, size_t offset)
     return offset;
 }
 
+/// Without control characters, and cut between letters to at most that many bytes.
+std::string OneLineOf(std::string text, int mostBytes)
+{
+    std::erase_if(text, [](unsigned char byte) { return std::iscntrl(byte) != 0; });
+    const size_t room = std::max(mostBytes, 0);
+    if (text.size() > room)
+        text.resize(LetterBefore(text, room + 1));
+    return text;
+}
+
 } // namespace
 
 void InputField::Describe(Type<InputField>& type)
@@ -46,6 +56,11 @@ void InputField::Describe(Type<InputField>& type)
         .Field("onValueChanged", &InputField::onValueChanged)
         .Field("onSubmit", &InputField::onSubmit)
         .Operation("SetText", &InputField::SetText);
+}
+
+void InputField::SetText(const std::string& text)
+{
+    Edit(OneLineOf(text, _maxBytes), text.size());
 }
 
 void InputField::OnPointerDown(const PointerEvent& event)
@@ -109,10 +124,7 @@ void InputField::Take(const Keystroke& keystroke)
 
 void InputField::Insert(std::string typed)
 {
-    std::erase_if(typed, [](unsigned char byte) { return std::iscntrl(byte) != 0; });
-    const size_t room = std::max(_maxBytes - static_cast<int>(_text.size()), 0);
-    if (typed.size() > room)
-        typed.resize(LetterBefore(typed, room + 1));
+    typed = OneLineOf(std::move(typed), _maxBytes - static_cast<int>(_text.size()));
     Edit(std::string(_text).insert(_caretOffset, typed), _caretOffset + typed.size());
 }
 

@@ -13,8 +13,8 @@ public:
     static void Describe(Type<InputField>& type);
 
     const std::string& GetText() const { return _text; }
-    /// Puts the caret at the end, and raises the event when that changes the text.
-    void SetText(const std::string& text) { Edit(text, text.size()); }
+    /// Takes as much of it as could be typed, puts the caret at the end, and raises the event when the text changes.
+    void SetText(const std::string& text);
     bool IsFocused() const { return _isFocused; }
 
     void OnPointerDown(const PointerEvent& event) override;

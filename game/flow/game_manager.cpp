@@ -7,6 +7,7 @@
 #include "engine/window/screen.h"
 #include "game/flow/level_load_manager.h"
 #include "game/frontend/global_game_settings.h"
+#include "game/frontend/screen_options.h"
 #include "game/input/bl_cursor.h"
 #include "game/world/avatar/player.h"
 #include "game/world/cameras/pinch_zoom_virtual_camera.h"
@@ -101,6 +102,7 @@ void GameManager::OnStarted()
 {
     Screen::SetCursorVisible(!_customCursorExists);
     LoadGlobalData();
+    ScreenOptions::Restore();
 }
 
 void GameManager::OnDisabled()

@@ -4,6 +4,7 @@
 namespace PreferenceKeys {
 
 inline constexpr const char* WINDOWED = "vesk_windowed";
+inline constexpr const char* RESOLUTION = "resolution";
 inline constexpr const char* COLOR_BLIND_MODE_ENABLED_KEY = "ColorBlindModeEnabled";
 inline constexpr const char* HAND_CURSOR_ENABLED_KEY = "HandCursorEnabled";
 inline constexpr const char* MUSIC_VOLUME = "musicVolume";

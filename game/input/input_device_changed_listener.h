@@ -10,6 +10,7 @@ public:
 
     /// Empty before any input, and once that device is gone.
     engine::Ref<engine::InputDevice> LastUsedDevice() const { return _lastUsedDevice; }
+    engine::Event<>& LastUsedDeviceChanged() { return _lastUsedDeviceChanged; }
 
 protected:
     void OnEnabled() override;

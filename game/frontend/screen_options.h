@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/window/screen.h"
+
+/// Keeps the window as the player chose it, from one run to the next.
+namespace ScreenOptions {
+
+/// The stored one if the display still offers it, or else the display's own.
+engine::Resolution ChosenResolution();
+/// Stores it and takes it on, in a window or in full screen as the settings have it.
+void Choose(engine::Resolution resolution);
+/// At start-up, once the settings are read. A size that was asked for on the command line stays.
+void Restore();
+
+} // namespace ScreenOptions

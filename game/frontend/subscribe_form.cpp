@@ -1,0 +1,81 @@
+#include "game/frontend/subscribe_form.h"
+
+#include "core/services/check_internet.h"
+#include "core/services/mail_chimp_manager.h"
+#include "engine/localization/localization.h"
+#include "engine/storage/json.h"
+#include "game/flow/game_manager.h"
+#include "game/frontend/global_game_settings.h"
+
+using namespace engine;
+
+namespace {
+
+void AskToConnect()
+{
+    Vesk2::GameManager::instance()->ShowPopupDoNothing(Translate("Global/PleaseConnectToTheInternet"),
+                                                       Translate("Popup/Ok"));
+}
+
+} // namespace
+
+std::optional<MailchimpResponse> MailchimpResponse::Read(const std::string& text)
+{
+    try {
+        const Json record(Json::Parse(text).As<Json::Members>());
+        return MailchimpResponse{.type = record.Get<std::string>("type", ""),
+                                 .title = record.Get<std::string>("title", ""),
+                                 .status = record.Get("status", 0),
+                                 .detail = record.Get<std::string>("detail", ""),
+                                 .instance = record.Get<std::string>("instance", "")};
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+void SubscribeForm::Describe(Type<SubscribeForm>& type)
+{
+    type.Field("InputFieldComp", &SubscribeForm::InputFieldComp)
+        .Field("_doubleOptIn", &SubscribeForm::_doubleOptIn)
+        .Field("_onSubscribedSuccessfull", &SubscribeForm::_onSubscribedSuccessfull)
+        .Operation("SubscribeToNewsLetter", &SubscribeForm::SubscribeToNewsLetter)
+        .Operation("Subscribe", &SubscribeForm::Subscribe);
+}
+
+void SubscribeForm::SubscribeToNewsLetter()
+{
+    StartRoutine(CheckInternet::CheckInternetConnection([this] { Subscribe(); }, AskToConnect));
+}
+
+void SubscribeForm::Subscribe()
+{
+    // The answer may come after the player has left the menu.
+    const Ref<SubscribeForm> form = *this;
+    const auto onSuccess = [form] {
+        if (form)
+            form->OnSubscribed();
+    };
+    const auto onFailure = [form](const HttpResponse& response) {
+        if (form)
+            form->OnFailed(response);
+    };
+    const std::string tag = "Vesk2_" + GlobalGameSettings::Instance().GetGameModeString();
+    Brackenloft::Core::MailChimpManager::instance()->SubscribeUserToMailchimpWithCallback(
+        InputFieldComp->GetText(), onSuccess, onFailure, tag, _doubleOptIn);
+}
+
+void SubscribeForm::OnSubscribed()
+{
+    Log::Info("Succesfully Posted email {} to mailchimp", InputFieldComp->GetText());
+    InputFieldComp->SetText(Translate("News/Thanks"));
+    _onSubscribedSuccessfull.Raise();
+}
+
+void SubscribeForm::OnFailed(const HttpResponse& response)
+{
+    const std::optional<MailchimpResponse> refusal = MailchimpResponse::Read(response.text);
+    const bool givesReason = refusal && !refusal->detail.empty();
+    InputFieldComp->SetText(Translate("News/Error") + (givesReason ? refusal->detail : response.error));
+    Log::Info("{}", response.error);
+    Log::Info("{}", response.text);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/net/web_request.h"
+#include "engine/ui/input_field.h"
+
+#include <optional>
+
+/// What the mailing-list service answers when it refuses.
+struct MailchimpResponse {
+    /// None unless the text is a JSON object whose members have these types.
+    static std::optional<MailchimpResponse> Read(const std::string& text);
+
+    std::string type;
+    std::string title;
+    int status = 0;
+    std::string detail;
+    std::string instance;
+};
+
+/// Signs the address in its field up to the newsletter, and shows the outcome in the same field.
+class SubscribeForm : public engine::Component {
+public:
+    static void Describe(engine::Type<SubscribeForm>& type);
+
+    /// Checks first that the internet can be reached.
+    void SubscribeToNewsLetter();
+    void Subscribe();
+
+    engine::Ref<engine::InputField> InputFieldComp;
+
+private:
+    void OnSubscribed();
+    void OnFailed(const engine::HttpResponse& response);
+
+    bool _doubleOptIn = false;
+    engine::Event<> _onSubscribedSuccessfull;
+};

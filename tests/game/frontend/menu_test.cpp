@@ -1,0 +1,297 @@
+#include "core/services/web_settings.h"
+#include "core/ui/bl_toggle.h"
+#include "engine/localization/localization.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/window/screen.h"
+#include "game/audio/audio_manager.h"
+#include "game/audio/sound_ids.h"
+#include "game/flow/game_manager.h"
+#include "game/frontend/global_game_settings.h"
+#include "game/frontend/menu_gallery.h"
+#include "game/frontend/option_menu.h"
+#include "tests/support/interface.h"
+#include "tests/support/loopback_server.h"
+
+namespace test {
+namespace {
+
+using Brackenloft::Core::WebSettings;
+using Manner = LoopbackServer::Manner;
+
+constexpr std::array kLevels{"Intro", "City", "StillLife", "Wedding", "Outro", "End"};
+
+/// The real menu, with empty levels, started without a window size.
+class Menu : public Test {
+protected:
+    Menu() { Start(); }
+
+    void Start()
+    {
+        for (const char* level : kLevels)
+            Stage::AddFile(fmt::format("scenes/{}.yaml", level), "objects:");
+        stage.Start();
+        stage.Step();
+    }
+
+    void QuitAndStart()
+    {
+        stage.Restart();
+        Start();
+    }
+
+    /// Waits for the camera after each.
+    void Click(std::initializer_list<std::string> names)
+    {
+        for (const std::string& name : names) {
+            ClickOn(stage, name);
+            stage.StepFor(1);
+        }
+    }
+
+    std::string Arrive()
+    {
+        EXPECT_TRUE(stage.StepUntil([] { return !IsShowing("LoadingScreen"); }));
+        return World::Get().ActiveSceneName();
+    }
+
+    void Type(const std::string& field, const std::string& text)
+    {
+        Stage::Get<InputField>(field).SetText("");
+        ClickOn(stage, field);
+        Feed::Type(text);
+        stage.Step();
+    }
+
+    static Vesk2::GameManager& Game() { return *Vesk2::GameManager::instance(); }
+    static GlobalGameSettings& Options() { return GlobalGameSettings::Instance(); }
+    static bool IsShowing(const std::string& canvas) { return Stage::Get<Canvas>(canvas).IsActiveAndEnabled(); }
+    static bool IsOn(const std::string& toggle) { return Stage::Get<BLToggle>(toggle).IsOn(); }
+    static bool IsInView(const std::string& bay) { return std::abs(ScreenPointOf(bay).x - 640) < 1; }
+    static SoundId Music() { return AudioManager::instance()->CurrentMusicEvent().id; }
+
+    Stage stage{[](RuntimeOptions& options) { options.screenSize.reset(); }};
+};
+
+TEST_F(Menu, EachPaintingOpensItsLevelAndFinishingItLeadsToTheNext)
+{
+    EXPECT_FALSE(Stage::Get<Button>("MainPanel/Continue").IsInteractable());
+    Click({"ToGallery"});
+    for (const std::string level : kLevels) {
+        ASSERT_TRUE(IsShowing("GalleryPanel") && IsInView(level + "Bay")) << level;
+        EXPECT_EQ(Stage::Object("EndBay/Cover").IsActiveSelf(), level != "End");
+        ClickOn(stage, level + "Bay/Painting");
+        ASSERT_EQ(Arrive(), level);
+        Game().OnLevelComplete();
+        Arrive();
+    }
+    QuitAndStart();
+    ClickOn(stage, "MainPanel/Continue");
+    EXPECT_EQ(Arrive(), "End");
+}
+
+TEST_F(Menu, TheGalleryStopsAtItsEnds)
+{
+    auto& gallery = Stage::Get<Vesk2MenuGallery>("Gallery");
+    const auto isLeftOn = [this](const char* bay) {
+        stage.StepFor(1);
+        return IsInView(bay);
+    };
+    gallery.GoToLevel(6);
+    EXPECT_TRUE(IsShowing("GalleryPanel") && isLeftOn("TitleBay"));
+    gallery.GoToLevel(0);
+    gallery.GoToPreviousLevel_UE();
+    gallery.GoToNextLevel_UE();
+    EXPECT_TRUE(isLeftOn("CityBay"));
+    gallery.GoToLevel(5);
+    gallery.GoToNextLevel_UE();
+    gallery.GoToPreviousLevel_UE();
+    EXPECT_TRUE(isLeftOn("OutroBay"));
+}
+
+TEST_F(Menu, TheEndingsMusicPlaysUnderTheCreditsUntilTheMainPanel)
+{
+    ASSERT_TRUE(stage.StepUntil([] { return Music() == SoundEventIds::Music_Music_MainMenu; }));
+    Game().GoToLevel(5);
+    Arrive();
+    AudioManager::instance()->LoadNewLevelBank("Levels_Ending");
+    stage.StepFor(1);
+    AudioManager::instance()->ChangeMusic({SoundEventIds::Music_Music_Ending});
+    Game().ShowCreditsAtEndOfGame();
+    Arrive();
+    stage.StepFor(1);
+    EXPECT_TRUE(IsInView("AboutBay") && IsShowing("Credits"));
+    EXPECT_FALSE(Game().ShouldShowCredits);
+    EXPECT_EQ(Music(), SoundEventIds::Music_Music_Ending);
+    EXPECT_EQ(Stage::Get<Text>("Version").GetText(), "Build v." + Application::Version() + "\nFull_Game");
+
+    Click({"AboutPanel/Back", "ToAbout"});
+    EXPECT_EQ(Music(), SoundEventIds::Music_Music_MainMenu);
+    EXPECT_FALSE(IsShowing("Credits"));
+}
+
+TEST_F(Menu, OptionsTakeEffectAtOnceAndShowAgainAfterARestart)
+{
+    Click({"ToLanguages", "LanguagesPanel/de", "LanguagesPanel/Back", "ToOptions"});
+    Click({"EffectsVolume", "Effects", "Music", "Music", "AmbienceVolume", "Hints", "StartlingSounds"});
+    Feed::Press(stage, PadControl::ButtonNorth);
+    Stage::Get<Slider>("CursorSpeed").SetValue(0.25F);
+    EXPECT_TRUE(Stage::Object("GamepadRow").IsActiveSelf());
+    Click({"OptionsPanel/Hand"});
+    EXPECT_FALSE(Stage::Object("GamepadRow").IsActiveSelf());
+
+    for (int run = 0; run < 2; ++run) {
+        const auto value = [](const char* slider) { return Stage::Get<Slider>(slider).Value(); };
+        EXPECT_THAT((std::array{value("EffectsVolume"), value("MusicVolume"), value("AmbienceVolume"),
+                                value("CursorSpeed"), Options().SoundVolume(), Options().AmbienceVolume()}),
+                    Pointwise(FloatNear(0.01F), std::array{0.0F, 1.0F, 0.5F, 0.25F, 0.0F, 0.5F}));
+        EXPECT_THAT((std::array{IsOn("Effects"), IsOn("Music"), IsOn("Hints"), IsOn("StartlingSounds")}),
+                    ElementsAre(false, true, false, false));
+        EXPECT_TRUE(IsOn("OptionsPanel/Hand") && !Screen::IsCursorVisible());
+        EXPECT_EQ(Stage::Get<Text>("OptionsPanel/Back/Label").GetText(), "Zurück");
+        QuitAndStart();
+        Click({"ToOptions"});
+    }
+    Stage::Get<Slider>("MusicVolume").SetValue(0);
+    EXPECT_FALSE(IsOn("Music"));
+}
+
+TEST_F(Menu, TheWindowModeAndResolutionSurviveARestart)
+{
+    const auto screen = [] { return std::pair(Screen::Mode(), Screen::Width()); };
+    Click({"ToOptions", "Resolution", "1600 x 900 @ 60Hz"});
+    EXPECT_EQ(screen(), std::pair(WindowMode::FullScreen, 1600));
+    QuitAndStart();
+    EXPECT_EQ(screen(), std::pair(WindowMode::FullScreen, 1600));
+
+    Click({"ToOptions", "Windowed"});
+    QuitAndStart();
+    EXPECT_EQ(screen(), std::pair(WindowMode::Windowed, 1600));
+    Click({"ToOptions"});
+    EXPECT_EQ(Stage::Get<Dropdown>("Resolution").Value(), 1);
+    Click({"Resolution", "1920 x 1080 @ 60Hz"});
+    EXPECT_EQ(screen(), std::pair(WindowMode::Windowed, 1920));
+
+    Preferences::Get().SetString("resolution", "1 x 1 @ 0Hz");
+    QuitAndStart();
+    EXPECT_EQ(screen(), std::pair(WindowMode::Windowed, 1280));
+}
+
+TEST(MenuAtAStartSize, KeepsThatSize)
+{
+    Stage stage([](RuntimeOptions& options) { options.screenSize = Vec2Int(800, 600); });
+    Preferences::Get().SetString("resolution", "1600 x 900 @ 60Hz");
+    stage.Start();
+    EXPECT_EQ(Screen::Size(), Vec2Int(800, 600));
+}
+
+TEST_F(Menu, AKioskThatIsLeftAloneStartsOver)
+{
+    Click({"ToOptions"});
+    Stage::Get<OptionMenu>("OptionsPanel").ToggleShowExpoOptions();
+    Type("SecondsToQuestion/Field", "4.5");
+    Type("SecondsToReset/Field", "2");
+    Type("SecondsToReset/Field", "inf");
+    Click({"OptionsPanel/Saving", "DebugKeys", "ResetWhenIdle", "OptionsPanel/Back", "ToOptions"});
+    EXPECT_FALSE(Stage::Object("Exhibition").IsActiveSelf());
+    EXPECT_TRUE(Options().EnableKeyboardDebug && !Options().EnableSave && !Options().EnableLoad);
+
+    stage.StepFor(3);
+    EXPECT_FALSE(IsShowing("InactivityReset"));
+    stage.StepFor(1);
+    EXPECT_TRUE(IsShowing("InactivityReset"));
+    stage.StepFor(2);
+    EXPECT_EQ(Arrive(), "Intro");
+}
+
+TEST_F(Menu, AStoreLinkShowsOnlyWithAnAddress)
+{
+    WebSettings::Instance().storePages["vesk1"] = "https://example.org/vesk";
+    Game().ShowAbout();
+    Arrive();
+    EXPECT_TRUE(IsInView("AboutBay"));
+    EXPECT_FALSE(Stage::Object("AboutPanel/Store").IsActiveSelf());
+    Click({"AboutPanel/Back", "ToFirstGame", "FirstGamePanel/Store"});
+    EXPECT_THAT(stage.TakeOpenedUrls(), ElementsAre("https://example.org/vesk"));
+}
+
+class NewsletterForm : public Menu {
+protected:
+    NewsletterForm()
+    {
+        WebSettings::Instance().newsletterEndpoint = server.Address();
+        WebSettings::Instance().newsletterList = "list";
+        Preferences::Get().SetString("newsletterApiKey", "key");
+        Click({"ToNews"});
+    }
+
+    static const std::string& Shown() { return Stage::Get<InputField>("Address").GetText(); }
+
+    void Submit()
+    {
+        Type("Address", "a@b.c");
+        ClickOn(stage, "Subscribe");
+    }
+
+    std::string Outcome()
+    {
+        Submit();
+        EXPECT_TRUE(StepInRealTimeUntil(stage, [] { return Shown() != "a@b.c"; }));
+        return Shown();
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(NewsletterForm, ShowsTheOutcomeAsOneLineOfPlainText)
+{
+    const std::pair<LoopbackServer::Reply, Matcher<std::string>> cases[] = {
+        {{}, "Thanks!!"},
+        {{400, R"({"status": 400, "detail": "<b>Not\nan address</b>"})"}, "Error: <b>Notan address</b>"},
+        {{400, R"({"detail": ")" + std::string(5000, 'x') + "\"}"}, SizeIs(254)},
+        {{400, R"({"detail": 7})"}, "Error: HTTP status 400"},
+        {{500, "[1]"}, "Error: HTTP status 500"},
+        {{200, "<html>"}, "Error: The reply is not valid"},
+        {{.manner = Manner::DropsTheConnection}, AllOf(StartsWith("Error: "), SizeIs(Gt(10)))},
+    };
+    for (const auto& [reply, outcome] : cases) {
+        server.ReplyWith(reply);
+        EXPECT_THAT(Outcome(), outcome);
+    }
+    EXPECT_EQ(server.Requests().front().body,
+              R"({"email_address":"a@b.c","status":"pending","tags":["Vesk2_Full_Game"]})");
+}
+
+TEST_F(NewsletterForm, SendsNothingWhenItIsNotSetUpOrTheInternetIsOutOfReach)
+{
+    WebSettings::Instance().newsletterList.clear();
+    EXPECT_EQ(Outcome(), "Error: The newsletter is not set up");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    WebSettings::Instance().newsletterList = "list";
+    WebSettings::Instance().checkAddress = server.Address() + "/check";
+    server.ReplyWith({.manner = Manner::DropsTheConnection});
+    Submit();
+    ASSERT_TRUE(StepInRealTimeUntil(stage, [] { return IsShowing("Popup"); }));
+    EXPECT_EQ(Stage::Get<Text>("Popup/Message").GetText(), Translate("Global/PleaseConnectToTheInternet"));
+    EXPECT_THAT(server.Requests(), Each(Field(&LoopbackServer::Request::line, "GET /check")));
+}
+
+TEST_F(NewsletterForm, AnAnswerThatComesAfterTheMenuHasGoneIsDropped)
+{
+    WebSettings::Instance().timeLimitSeconds = 0.2F;
+    server.ReplyWith({.manner = Manner::Hangs});
+    Submit();
+    Stage::Load("Elsewhere:");
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    EXPECT_TRUE(StepInRealTimeUntil(stage, [later] { return std::chrono::steady_clock::now() > later; }));
+    EXPECT_THAT(stage.Log().TakeErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace test
