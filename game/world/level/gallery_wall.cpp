@@ -10,7 +10,7 @@ using namespace engine;
 
 void GalleryWall::Describe(Type<GalleryWall>& type)
 {
-    type.Base<Drawable>().Field("_paper", &GalleryWall::_paper);
+    type.Base<Drawable>().Field("_paper", &GalleryWall::_paper).Field("_openings", &GalleryWall::_openings);
 }
 
 bool GalleryWall::IsSeenIn(const View& view) const

@@ -20,6 +20,6 @@ private:
     void Paper(engine::DrawList& list, const engine::Rect& area) const;
 
     engine::AssetRef<engine::Sprite> _paper;
-    /// The picture on each painting's own object.
+    /// Those that are authored, and the picture on each painting's own object.
     std::vector<engine::Rect> _openings;
 };

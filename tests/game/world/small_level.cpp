@@ -142,7 +142,8 @@ void SmallLevel::Launch(const std::string& scene)
     Stage::AddFile("test/variant.yaml", kVariant);
     Stage::AddFile("test/painting.yaml", kPainting);
     for (const Vesk2Scenes other : EnumValues<Vesk2Scenes>())
-        Stage::AddFile(fmt::format("scenes/{}.yaml", EnumName(other)), "objects:");
+        if (other != realScene)
+            Stage::AddFile(fmt::format("scenes/{}.yaml", EnumName(other)), "objects:");
     Stage::AddFile("scenes/Intro.yaml", "objects: {" + (kLevel + _extras) + "}");
     _sounds.emplace();
     stage.Start(scene);

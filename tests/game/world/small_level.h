@@ -40,6 +40,8 @@ protected:
     int TimesHeard(SoundId sound);
 
     Stage stage;
+    /// Every scene but the level and this one is empty.
+    Vesk2Scenes realScene = Vesk2Scenes::Max;
 
 private:
     void Launch(const std::string& scene);

@@ -1,4 +1,5 @@
 #include "game/audio/sound_ids.h"
+#include "minigames/piano/piano_lady.h"
 #include "minigames/piano/piano_partition.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tests/playthrough/solve_piano.h"
@@ -115,6 +116,18 @@ TEST_F(Piano, TwoFingersLiftedTogetherWinOnce)
     EXPECT_THAT(sounds.Take(), Contains(UI_UI_Quest_Fulfill).Times(1));
 }
 
+TEST_F(Piano, ThePianistQuickensWhileNotesSound)
+{
+    const auto beats = [] {
+        return std::pair(Stage::Get<Brackenloft::Core::RandomSpriteAnimation>("Left Arm").DeltaTimeMinMax,
+                         Stage::Get<RotateZBetweenMinMax>("Head").DeltaTimeMinMax());
+    };
+    ASSERT_TRUE(stage.StepUntil([] { return IsDown("G1"); }));
+    EXPECT_THAT(beats(), testing::Pair(Vec2(0.4F), Vec2(0.4F)));
+    stage.StepFor(2);
+    EXPECT_THAT(beats(), testing::Pair(Vec2(1.2F), Vec2(1.2F)));
+}
+
 TEST_F(Piano, TheDebugKeyWinsInTheHandsTurn)
 {
     PressDebugKey(false);
@@ -135,8 +148,7 @@ TEST_F(Piano, TheToyPlaysItsTuneRoundAndRound)
       Camera: {position: [0, 0, -10], VirtualCamera: }
       Toy:
         template: templates/piano/toy_piano
-        PianoPlayer: {pianoNotesSequenceData: {PianoSoundData: data/piano/notes, pianoNotes: [G3, E3]}}
-      Untouched: {position: [-5, 0], children: {Other Toy: {template: templates/piano/toy_piano}}})");
+        PianoPlayer: {pianoNotesSequenceData: {PianoSoundData: data/piano/notes, pianoNotes: [G3, E3]}})");
     stage.Step(2);
     sounds.Take();
     for (int tap = 0; tap < 3; ++tap)

@@ -206,6 +206,21 @@ TEST_F(Stitching, UndoAndResetLeadOutOfADeadEnd)
     }
 }
 
+TEST_F(Stitching, NothingIsSewnBehindAPopup)
+{
+    EnterWithFirstPuzzle(kFlag);
+    const Vec3 needle = Stage::Object("Needle").Position();
+    Feed::Press(stage, Key::Escape);
+    Drag(mouse, {Hole(0), Hole(1)});
+    mouse.Release();
+    ClickOn(stage, "NoButton");
+    EXPECT_EQ(Stage::Object("Needle").Position(), needle);
+    EXPECT_THAT(Patched(), IsEmpty());
+
+    Drag(mouse, {Hole(0), Hole(1)});
+    EXPECT_THAT(Patched(), ElementsAre(0, 1));
+}
+
 TEST_F(Stitching, FaultyGraphsAreRepaired)
 {
     EnterWithFirstPuzzle(R"(
