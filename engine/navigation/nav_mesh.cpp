@@ -28,6 +28,14 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance)
     return foothold ? std::optional(foothold->point) : std::nullopt;
 }
 
+std::vector<Vec3> NavMesh::CalculatePath(Vec3 from, Vec3 to)
+{
+    std::vector<Vec3> corners;
+    if (const std::optional<Foothold> foothold = Get().FindFoothold(from, kReach); foothold && IsFinite(to))
+        foothold->surface->FindPath(from, to, corners);
+    return corners;
+}
+
 void NavMesh::Update()
 {
     for (const Ref<NavMeshObstacle>& obstacle : _obstacles)

@@ -13,6 +13,8 @@ class NavMesh : public Service<NavMesh> {
 public:
     /// The nearest walkable point within that distance.
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
+    /// The corners of the way that an agent would take, to the nearest that it can get. None from far off the floor.
+    static std::vector<Vec3> CalculatePath(Vec3 from, Vec3 to);
 
     void Update();
 
@@ -20,6 +22,9 @@ private:
     friend class NavMeshAgent;
     friend class NavMeshObstacle;
     friend class NavMeshSurface;
+
+    /// An agent this near a surface belongs to it: far enough to get out of an obstacle that has appeared round it.
+    static constexpr float kReach = 3;
 
     struct Foothold {
         Ref<NavMeshSurface> surface;

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-/// An agent this near a surface belongs to it: far enough to get out of an obstacle that has appeared round it.
-constexpr float kReach = 3;
 /// A heading with less of a sideways part than this leaves the object facing as it was.
 constexpr float kLeastSideways = 0.1F;
 
@@ -26,7 +24,7 @@ bool NavMeshAgent::SetDestination(Vec3 point)
     if (!IsEnabled() || !Owner().IsActiveInHierarchy() || !IsFinite(point))
         return false;
     NavMesh& navMesh = NavMesh::Get();
-    const std::optional<NavMesh::Foothold> foothold = navMesh.FindFoothold(Owner().Position(), kReach);
+    const std::optional<NavMesh::Foothold> foothold = navMesh.FindFoothold(Owner().Position(), NavMesh::kReach);
     if (!foothold)
         return false;
 
@@ -48,7 +46,7 @@ void NavMeshAgent::Warp(Vec3 position)
 void NavMeshAgent::OnEnabled()
 {
     NavMesh::Get()._agents.Add(*this);
-    if (const std::optional<Vec3> seat = NavMesh::SamplePosition(Owner().Position(), kReach))
+    if (const std::optional<Vec3> seat = NavMesh::SamplePosition(Owner().Position(), NavMesh::kReach))
         Owner().SetPosition(*seat);
 }
 

@@ -92,6 +92,11 @@ void PadHand::Release()
     Step();
 }
 
+void PadHand::PressOverheadButton(Vec2 /*point*/)
+{
+    Feed::Press(GetStage(), PadControl::RightShoulder);
+}
+
 Vec2 ScreenPointOf(Vec3 world)
 {
     return Camera::Main()->WorldToScreenPoint(world);

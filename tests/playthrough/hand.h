@@ -17,6 +17,8 @@ public:
     virtual void Release() = 0;
 
     void Tap(Vec2 point);
+    /// Presses the button that shows at that point, over the avatar's head.
+    virtual void PressOverheadButton(Vec2 point) { Tap(point); }
 
     void Step(int frames = 1) { _stage.Step(frames); }
     Stage& GetStage() const { return _stage; }
@@ -58,6 +60,8 @@ public:
     void MoveTo(Vec2 point) override;
     void Press() override;
     void Release() override;
+    /// By a shoulder button.
+    void PressOverheadButton(Vec2 point) override;
 };
 
 /// Where the main camera shows a point of the world.

@@ -1,0 +1,122 @@
+#include "engine/navigation/nav_mesh.h"
+#include "game/flow/game_manager.h"
+#include "game/quests/hidden_object.h"
+#include "game/quests/ho_quest.h"
+#include "game/world/avatar/player.h"
+#include "game/world/level/marker.h"
+#include "game/world/level/outro_door.h"
+#include "game/world/triggers/action_triggers.h"
+#include "game/world/triggers/complete_level_trigger.h"
+#include "tests/playthrough/aiming.h"
+#include "tests/playthrough/floors.h"
+#include "tests/playthrough/menu_visits.h"
+#include "tests/playthrough/waiting.h"
+#include "tests/support/feed.h"
+
+namespace test {
+namespace {
+
+constexpr float kFingerPixels = 44;
+/// The avatar is put on the floor that is nearest to a marker, which must not be noticeably elsewhere.
+constexpr float kMarkerLeeway = 0.75F;
+
+template <class T>
+std::vector<Ref<T>> Every()
+{
+    return World::Get().FindComponents<T>(Search::IncludeInactive);
+}
+
+template <class... Types>
+void RevealEvery()
+{
+    const auto reveal = [](const auto& components) {
+        for (const auto& component : components)
+            for (Ref<SceneObject> object = component->Owner(); object; object = object->Parent())
+                object->SetActive(true);
+    };
+    (reveal(Every<Types>()), ...);
+}
+
+/// A level with every way open at once, so that one run tells all that is wrong with its layout.
+class LevelLayout : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        stage.Start(GetParam());
+        ASSERT_FALSE(Every<Painting>().empty());
+        Wait(stage, 1);
+        for (const Ref<OutroDoor>& door : Every<OutroDoor>())
+            door->Appear(false);
+        RevealEvery<NavMeshSurface, Marker, Vesk2::ScreenTransitionTrigger, Vesk2::CompleteLevelTrigger,
+                    Vesk2::ActionListTrigger, Vesk2::PlayerOverheadButtonTrigger>();
+        for (const Ref<NavMeshObstacle>& obstacle : Every<NavMeshObstacle>())
+            obstacle->SetEnabled(false);
+    }
+
+    /// An authored button may take the avatar to any marker.
+    static std::vector<Place> Places()
+    {
+        std::vector<Place> places = ReachablePlaces();
+        if (!Every<Vesk2::ActionListTrigger>().empty() || !Every<Vesk2::PlayerOverheadButtonTrigger>().empty())
+            for (const Ref<Marker>& marker : Every<Marker>())
+                places.push_back({PaintingOf(*marker), marker->Position(), nullptr});
+        return places;
+    }
+
+    /// How many square pixels of the object take a tap while the avatar stands as near to it as it can.
+    float TappablePixelsOf(const HiddenObject& object)
+    {
+        constexpr int kRaysAcross = 12;
+        Vesk2::Player::instance()->Teleport(object.Owner());
+        WaitForTurn(stage);
+        WaitForCamera(stage);
+        Vesk2::GameManager::instance()->HideOverheadIcons();
+        object.SetTappable(true);
+        const Vec2 cell = ScreenAreaOf(object.Owner()).Size() / float(kRaysAcross);
+        return static_cast<float>(TapPointsOf(object.Owner(), kRaysAcross).size()) * cell.x * cell.y;
+    }
+
+    Stage stage;
+};
+
+TEST_P(LevelLayout, EveryMarkerAndTriggerCanBeReached)
+{
+    const std::vector<Place> places = Places();
+    const auto fromSomePlace = [&places](const auto& isReached) {
+        return std::any_of(places.begin(), places.end(), [&](const Place& place) { return isReached(place.feet); });
+    };
+    for (const Ref<Marker>& marker : Every<Marker>()) {
+        const std::optional<Vec3> floor = NavMesh::SamplePosition(marker->Position(), kMarkerLeeway);
+        EXPECT_TRUE(floor) << marker->Owner().Path() << " is off the floor";
+        EXPECT_TRUE(!floor || fromSomePlace([&floor](Vec3 feet) { return CanWalk(feet, *floor); }))
+            << "no way leads to " << marker->Owner().Path();
+    }
+    for (const Ref<Component>& trigger : ButtonTriggers())
+        EXPECT_TRUE(fromSomePlace([&trigger](Vec3 feet) { return CanEnter(*trigger, feet); }))
+            << "no way leads into " << trigger->Owner().Path();
+}
+
+TEST_P(LevelLayout, EveryHiddenObjectHasOneQuestAndRoomForAFinger)
+{
+    const std::vector<Ref<HOQuest>> quests = Every<HOQuest>();
+    for (const Ref<HOQuest>& quest : quests)
+        EXPECT_GT(quest->InitialCount(), 0) << quest->Owner().Path() << " has nothing to find";
+    RevealEvery<HiddenObject>();
+    for (const Vec2Int window : {Vec2Int(1280, 720), Vec2Int(1280, 960)}) {
+        Feed::Resize(window);
+        for (const Ref<HiddenObject>& object : Every<HiddenObject>()) {
+            SCOPED_TRACE(fmt::format("{} at {} by {}", object->Owner().Path(), window.x, window.y));
+            const auto seeksIt = [&object](const Ref<HOQuest>& quest) { return quest->Kind() == object->Type(); };
+            EXPECT_EQ(std::count_if(quests.begin(), quests.end(), seeksIt), 1);
+            EXPECT_GE(TappablePixelsOf(*object), kFingerPixels * kFingerPixels) << WhatCovers(object->Owner());
+            const Rect area = ScreenAreaOf(object->Owner());
+            EXPECT_GE(std::min(area.width, area.height), kFingerPixels);
+            object->SetTappable(false);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, LevelLayout, testing::ValuesIn(kLevels), NameOfParameter);
+
+} // namespace
+} // namespace test

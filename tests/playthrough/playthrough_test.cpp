@@ -1,0 +1,178 @@
+#include "engine/camera/camera_brain.h"
+#include "engine/render/camera.h"
+#include "game/flow/game_manager.h"
+#include "game/world/avatar/player_controller.h"
+#include "game/world/level/level_manager.h"
+#include "tests/playthrough/aiming.h"
+#include "tests/playthrough/auto_player.h"
+#include "tests/playthrough/menu_visits.h"
+#include "tests/playthrough/progress.h"
+#include "tests/playthrough/waiting.h"
+
+#include <fstream>
+
+namespace test {
+namespace {
+
+using Vesk2::LevelManager;
+
+/// All that a player expects to find again on continuing.
+struct Situation {
+    std::string level = SceneName();
+    std::string painting = LevelManager::FindActivePainting()->Owner().Name();
+    Vec3 feet = Feet();
+    std::string look{EnumName(Vesk2::PlayerController::instance()->CurrentPlayerType())};
+    std::string camera = CameraBrain::First()->ActiveVirtualCamera()->Owner().Path();
+    std::vector<std::string> progress = ReadProgress();
+};
+
+void ExpectAgain(const Situation& before)
+{
+    const Situation after;
+    EXPECT_EQ(after.level, before.level);
+    EXPECT_EQ(after.painting, before.painting);
+    EXPECT_THAT(after.feet, IsNear(before.feet, 0.05F));
+    EXPECT_EQ(after.look, before.look);
+    EXPECT_EQ(after.camera, before.camera);
+    EXPECT_TRUE(IsOnScreen(ScreenPointOf(after.feet)));
+    EXPECT_THAT(after.progress, testing::ContainerEq(before.progress));
+}
+
+/// The game, started on a fresh profile, and somebody to play it.
+template <class HandType = MouseHand>
+struct Sitting {
+    Sitting() { stage.Start(); }
+
+    /// Leaves in the given way, continues from the menu, and checks that everything has come back.
+    void LeaveAndContinue(const std::function<void()>& leave)
+    {
+        // What gives way to a giver takes a moment to go.
+        Wait(stage, 0.5F);
+        WaitForTurn(stage);
+        if (!IsInLevel())
+            return;
+        const Situation before;
+        leave();
+        ContinueGame(hand);
+        WaitForTurn(stage);
+        ExpectAgain(before);
+        if (Test::HasFailure())
+            throw std::runtime_error("the game did not come back as it was after: " + player.LastStep());
+    }
+
+    void QuitAndContinue()
+    {
+        LeaveAndContinue([this] {
+            stage.Restart();
+            stage.Start();
+        });
+    }
+
+    void PlayToTheCredits(const std::function<void()>& betweenSteps = nullptr)
+    {
+        StartNewGame(hand);
+        for (const std::string& level : kLevels) {
+            if (IsInMenu())
+                StepIntoPainting(hand, level);
+            ASSERT_EQ(SceneName(), level);
+            player.FinishLevel(betweenSteps);
+        }
+        EXPECT_TRUE(WaitUntil(stage, AreCreditsShowing, 5));
+    }
+
+    std::map<std::string, std::string> SavedFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(stage.DataFolder()))
+            files[entry.path().filename()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+        return files;
+    }
+
+    Stage stage;
+    HandType hand{stage};
+    AutoPlayer player{hand};
+};
+
+class Level : public testing::TestWithParam<std::string>, protected Sitting<> {
+protected:
+    void Enter()
+    {
+        // The ending stays covered on a fresh profile.
+        if (GetParam() == kLevels.back()) {
+            stage.Restart();
+            return stage.Start(GetParam());
+        }
+        StepIntoPainting(hand, GetParam());
+        ASSERT_EQ(SceneName(), GetParam());
+    }
+};
+
+TEST_P(Level, IsPlayedFromTheGalleryToItsExit)
+{
+    Enter();
+    player.TakeShots();
+    std::vector<std::string> undone;
+    player.FinishLevel([&undone] {
+        undone.clear();
+        for (const Chore& chore : Work())
+            undone.push_back(chore.Name());
+    });
+    EXPECT_THAT(undone, testing::IsEmpty()) << "out of reach when the exit was taken";
+    EXPECT_FALSE(std::filesystem::exists(stage.DataFolder() / (GetParam() + ".ksv")));
+}
+
+TEST_P(Level, ComesBackAsItWasAfterQuittingAtEveryStep)
+{
+    Enter();
+    player.FinishLevel([this] { QuitAndContinue(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, Level, testing::ValuesIn(kLevels), NameOfParameter);
+
+TEST(Playthrough, LeavingForTheMenuInTheFourthPaintingKeepsPlaceLookAndCamera)
+{
+    Sitting<TouchHand> sitting;
+    StartNewGame(sitting.hand);
+    while (LevelManager::FindActivePainting()->sceneIndex != 3)
+        sitting.player.TakeStep();
+    EXPECT_EQ(Situation().look, "BoatRight");
+    sitting.LeaveAndContinue([&sitting] { LeaveForMenu(sitting.hand); });
+    sitting.player.FinishLevel();
+}
+
+TEST(Playthrough, ReachesTheCreditsByMouseAndSavesTheSameFilesEachTime)
+{
+    const auto play = [] {
+        Sitting sitting;
+        // A level's file goes when the level is finished, so the files are noted all along the way.
+        std::vector<std::map<std::string, std::string>> history;
+        sitting.PlayToTheCredits([&] { history.push_back(sitting.SavedFiles()); });
+        history.push_back(sitting.SavedFiles());
+        return history;
+    };
+    const auto first = play();
+    const auto second = play();
+    EXPECT_THAT(first.back(), testing::Contains(testing::Key(Vesk2::GameManager::GLOBAL_SAVE_FILE)));
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t step = 0; step < first.size(); ++step)
+        ASSERT_EQ(first[step], second[step]) << "after step " << step;
+}
+
+TEST(Playthrough, ReachesTheCreditsByTouch)
+{
+    Sitting<TouchHand>().PlayToTheCredits();
+}
+
+TEST(Playthrough, ReachesTheCreditsByGamepad)
+{
+    Sitting<PadHand>().PlayToTheCredits();
+}
+
+TEST(Playthrough, ReachesTheCreditsQuittingAtEveryStep)
+{
+    Sitting<TouchHand> sitting;
+    sitting.PlayToTheCredits([&sitting] { sitting.QuitAndContinue(); });
+}
+
+} // namespace
+} // namespace test
