@@ -74,6 +74,8 @@ Routine GameManager::PlayerPositionRestoreAfterLoadHack(Ref<PlayerController> co
     co_await EndOfFrame();
     co_await EndOfFrame();
     controller->ReleaseResumePoint();
+    // The first painting has been entered meanwhile, and may have changed the variant.
+    controller->RestorePlayerType(point.type);
     controller->Teleport(point.position, true);
 }
 

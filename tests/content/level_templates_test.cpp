@@ -29,9 +29,16 @@ protected:
     void QuitAndContinue()
     {
         stage.Restart();
+        Continue();
+    }
+
+    void Continue()
+    {
         stage.Start("StartMenu");
         Vesk2::GameManager::instance()->ContinueGame_UE();
         ASSERT_TRUE(stage.StepUntil([] { return World::Get().ActiveSceneName() == "Intro"; }));
+        stage.Step(5);
+        EXPECT_TRUE(View().Contains(Feet())) << "the camera is still on its way from the first painting";
         stage.StepFor(2);
     }
 
@@ -102,6 +109,7 @@ TEST_F(LevelTemplates, EveryWindowShapeShowsTheWholePaintingAndNoVoidEvenBetween
 
         Controller().Teleport(Stage::Object("Dunes/ToGrave").Position(), true);
         ASSERT_TRUE(stage.StepUntil([] { return View().Center().x > 12; }));
+        EXPECT_LT(View().Center().x, 20);
         ExpectNoVoid();
     }
 }
@@ -178,6 +186,21 @@ TEST_F(LevelTemplates, ABarrierHoldsUntilItIsOpenedAndStaysOpenAfterASaveInThatF
     EXPECT_TRUE(Stage::Object("OverheadUI/Right").IsActiveInHierarchy());
     EXPECT_FALSE(Stage::Object("Drift/Before").IsActiveInHierarchy());
     EXPECT_FALSE(Stage::Object("Drift/Fading").IsActiveInHierarchy());
+}
+
+TEST_F(LevelTemplates, ARestoredLookOutlastsWhatTheFirstPaintingDoesOnEntry)
+{
+    Begin();
+    Controller().SwitchToPlayerType(PlayerControllerTypeEnum::BoatLeft);
+    StandAt("Seascape/ToCabin");
+    stage.Restart();
+    Stage::AddFile("levels/intro/grave.yaml", R"(
+      template: templates/level/painting
+      with: {picture: intro/grave, guid: grave, index: 0, floor: ["0,600 1600,900"],
+             onEnter: [{call: PlayerController.SwitchToPlayerNormal}]}
+      children: {ToDunes: {template: templates/level/passage, with: {to: Dunes/ToGrave, button: Right}}})");
+    Continue();
+    EXPECT_EQ(Controller().CurrentPlayerType(), PlayerControllerTypeEnum::BoatLeft);
 }
 
 TEST_F(LevelTemplates, APlaythingAnswersATap)
