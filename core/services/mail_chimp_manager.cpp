@@ -66,7 +66,7 @@ HttpResponse RefuseStrangers(HttpResponse response)
 
 Routine Subscribe(Json member, MailChimpManager::SuccessCallback onSuccess, MailChimpManager::FailureCallback onFail)
 {
-    HttpResponse response{.error = "The newsletter is not set up"};
+    HttpResponse response{.error = MailChimpManager::kNotSetUp};
     if (std::optional<HttpRequest> post = SubscriptionRequest(member)) {
         const WebRequest request(std::move(*post));
         co_await Until([&request] { return request.IsDone(); });

@@ -8,6 +8,9 @@ namespace Brackenloft::Core {
 /// Signs an e-mail address up to the mailing list that the web settings name.
 class MailChimpManager : public SceneSingleton<MailChimpManager> {
 public:
+    /// The error of a request that was never sent.
+    static constexpr const char* kNotSetUp = "The newsletter is not set up";
+
     // These may be empty. They can outlive the scene that asked, so they hold objects by `Ref`.
     using SuccessCallback = std::function<void()>;
     using FailureCallback = std::function<void(const engine::HttpResponse&)>;

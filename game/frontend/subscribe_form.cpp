@@ -8,6 +8,7 @@
 #include "game/frontend/global_game_settings.h"
 
 using namespace engine;
+using Brackenloft::Core::MailChimpManager;
 
 namespace {
 
@@ -15,6 +16,14 @@ void AskToConnect()
 {
     Vesk2::GameManager::instance()->ShowPopupDoNothing(Translate("Global/PleaseConnectToTheInternet"),
                                                        Translate("Popup/Ok"));
+}
+
+std::string ReasonFor(const HttpResponse& failure)
+{
+    if (failure.error == MailChimpManager::kNotSetUp)
+        return Translate("News/NotSetUp");
+    const std::optional<MailchimpResponse> refusal = MailchimpResponse::Read(failure.text);
+    return refusal && !refusal->detail.empty() ? refusal->detail : failure.error;
 }
 
 } // namespace
@@ -60,7 +69,7 @@ void SubscribeForm::Subscribe()
             form->OnFailed(response);
     };
     const std::string tag = "Vesk2_" + GlobalGameSettings::Instance().GetGameModeString();
-    Brackenloft::Core::MailChimpManager::instance()->SubscribeUserToMailchimpWithCallback(
+    MailChimpManager::instance()->SubscribeUserToMailchimpWithCallback(
         InputFieldComp->GetText(), onSuccess, onFailure, tag, _doubleOptIn);
 }
 
@@ -73,9 +82,7 @@ void SubscribeForm::OnSubscribed()
 
 void SubscribeForm::OnFailed(const HttpResponse& response)
 {
-    const std::optional<MailchimpResponse> refusal = MailchimpResponse::Read(response.text);
-    const bool givesReason = refusal && !refusal->detail.empty();
-    InputFieldComp->SetText(Translate("News/Error") + (givesReason ? refusal->detail : response.error));
+    InputFieldComp->SetText(Translate("News/Error") + ReasonFor(response));
     Log::Info("{}", response.error);
     Log::Info("{}", response.text);
 }

@@ -9,6 +9,8 @@
 namespace test {
 namespace {
 
+constexpr Vec2Int kUsualScreen{1280, 720};
+
 struct Visitor {
     std::string name;
     std::function<std::unique_ptr<Hand>(Stage&)> makeHand;
@@ -54,7 +56,9 @@ protected:
             EXPECT_EQ(canvas.IsActiveAndEnabled(), each == panel) << each << " in " << shot;
         }
         EXPECT_THAT(OverflowingTexts(), IsEmpty());
-        Stage::SaveShot(fmt::format("menu_{}_{}", GetParam().language, shot));
+        // Pictures take most of this test's time, and one is enough to show another shape of window.
+        if (Screen::Size() == kUsualScreen || panel == "Main")
+            Stage::SaveShot(fmt::format("menu_{}_{}", GetParam().language, shot));
     }
 
     void Open(const std::string& screen)
@@ -145,8 +149,8 @@ TEST_P(MenuTour, GoesThroughEveryScreenAndStartsAGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(By, MenuTour,
-                         Values(Visitor{"MouseInEnglish", Make<MouseHand>, "en", {1280, 720}},
-                                Visitor{"GamepadInArabic", Make<PadHand>, "ar", {1280, 720}},
+                         Values(Visitor{"MouseInEnglish", Make<MouseHand>, "en", kUsualScreen},
+                                Visitor{"GamepadInArabic", Make<PadHand>, "ar", kUsualScreen},
                                 Visitor{"TouchInFrenchUpright", Make<TouchHand>, "fr", {540, 960}},
                                 Visitor{"GamepadInGermanAt4By3", Make<PadHand>, "de", {800, 600}},
                                 Visitor{"MouseInSpanishAt21By9", Make<MouseHand>, "es", {1260, 540}}),
