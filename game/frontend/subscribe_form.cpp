@@ -69,8 +69,8 @@ void SubscribeForm::Subscribe()
             form->OnFailed(response);
     };
     const std::string tag = "Vesk2_" + GlobalGameSettings::Instance().GetGameModeString();
-    MailChimpManager::instance()->SubscribeUserToMailchimpWithCallback(
-        InputFieldComp->GetText(), onSuccess, onFailure, tag, _doubleOptIn);
+    MailChimpManager::instance()->SubscribeUserToMailchimpWithCallback(InputFieldComp->GetText(), onSuccess, onFailure,
+                                                                       tag, _doubleOptIn);
 }
 
 void SubscribeForm::OnSubscribed()
