@@ -30,6 +30,7 @@ RuntimeOptions OptionsFor(const CommandLine& line)
     options.dataFolder = DataFolder();
     options.registerTypes = RegisterAllTypes;
     options.openSoundOutput = OpenDeviceOutput;
+    options.expectedScene = line.firstScene;
     options.drawing = Drawing::EveryFrame;
     options.screenSize = line.windowSize;
     options.seed = std::random_device()();

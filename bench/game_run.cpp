@@ -11,7 +11,7 @@
 #include "game/flow/level_load_manager.h"
 #include "game/world/level/level_manager.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl31.h>
 
 #include <cstdlib>
 
@@ -39,6 +39,7 @@ GameRun::GameRun(Drawing drawing) : _dataFolder(MakeDataFolder())
                                     .dataFolder = _dataFolder,
                                     .registerTypes = RegisterAllTypes,
                                     .openSoundOutput = OpenDeviceOutput,
+                                    .expectedScene = "",
                                     .drawing = drawing,
                                     .screenSize = kScreenSize});
 }

@@ -3,8 +3,8 @@
 #include "bench/bare/bare_scene.h"
 #include "bench/measuring.h"
 
+#include <GLES3/gl31.h>
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <stdexcept>

@@ -61,7 +61,7 @@ void Audio::Update(float seconds)
 {
     _banks.Update();
     UpdateAll(_snapshots, seconds);
-    _mixer.Update(seconds, SnapshotInfluences());
+    UpdateMixer(seconds);
     UpdateAll(_events, seconds);
     _output->EndFrame(seconds);
 }
@@ -84,12 +84,12 @@ SoundInstance Audio::CreateEventInstance(const SoundProject::Event& event, bool 
         _events.emplace_back(std::make_shared<EventPlayback>(event, loop, std::move(bank), _mixer, *_output)));
 }
 
-std::vector<Mixer::Influence> Audio::SnapshotInfluences() const
+void Audio::UpdateMixer(float seconds)
 {
-    std::vector<Mixer::Influence> influences;
+    _influences.clear();
     for (const auto& playback : _snapshots)
-        influences.push_back({&_project.snapshots.at(playback->Id()).mix, playback->Level()});
-    return influences;
+        _influences.push_back({&_project.snapshots.at(playback->Id()).mix, playback->Level()});
+    _mixer.Update(seconds, _influences);
 }
 
 } // namespace engine

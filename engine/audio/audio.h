@@ -43,7 +43,7 @@ public:
 private:
     const SoundProject::Event& FindEvent(SoundId id) const;
     SoundInstance CreateEventInstance(const SoundProject::Event& event, bool loop);
-    std::vector<Mixer::Influence> SnapshotInfluences() const;
+    void UpdateMixer(float seconds);
 
     SoundProject _project;
     std::unique_ptr<SoundOutput> _output;
@@ -51,6 +51,8 @@ private:
     Mixer _mixer;
     std::vector<std::shared_ptr<Playback>> _snapshots;
     std::vector<std::shared_ptr<Playback>> _events;
+    /// Kept between frames for its memory.
+    std::vector<Mixer::Influence> _influences;
 };
 
 } // namespace engine

@@ -5,7 +5,10 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
@@ -13,6 +16,31 @@ namespace {
 
 // Every sound is stereo, of which OpenAL expects only one at a time unless told otherwise.
 constexpr ALCint kMostVoices = 128;
+
+/// The system's sound libraries write straight to stderr about every card and server that they try in vain.
+class StderrMute {
+public:
+    StderrMute() : _stderr(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)), _nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC))
+    {
+        // Whoever asks for OpenAL's log wants to read it.
+        if (_stderr >= 0 && std::getenv("ALSOFT_LOGLEVEL") == nullptr)
+            dup2(_nowhere, STDERR_FILENO);
+    }
+
+    StderrMute(const StderrMute&) = delete;
+    StderrMute& operator=(const StderrMute&) = delete;
+
+    ~StderrMute()
+    {
+        dup2(_stderr, STDERR_FILENO);
+        close(_stderr);
+        close(_nowhere);
+    }
+
+private:
+    int _stderr;
+    int _nowhere;
+};
 
 class OpenAlOutput : public SoundOutput {
 public:
@@ -31,7 +59,10 @@ public:
 
     bool IsLive() const override { return true; }
     bool NeedsSamples() const override { return true; }
-    std::unique_ptr<SoundVoice> Play(const SoundClip& clip, bool loop) override { return MakeOpenAlVoice(clip, loop); }
+    std::unique_ptr<SoundVoice> Play(const SoundClip& clip, bool loop) override
+    {
+        return MakeOpenAlVoice(clip, loop, IsLive());
+    }
 
 protected:
     ALCdevice* Device() const { return _device.get(); }
@@ -74,6 +105,7 @@ private:
 std::unique_ptr<SoundOutput> OpenDeviceOutput()
 {
     try {
+        const StderrMute mute;
         return std::make_unique<OpenAlOutput>(alcOpenDevice(nullptr),
                                               std::vector<ALCint>{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
     } catch (const std::runtime_error& error) {

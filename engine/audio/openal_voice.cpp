@@ -3,15 +3,18 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 namespace {
 
-// Streams are fed between frames, so what is queued must outlast the longest frame of a scene load.
-constexpr double kStreamChunkSeconds = 0.25;
-constexpr size_t kStreamChunks = 12;
+constexpr double kStreamChunkSeconds = 0.125;
+constexpr size_t kStreamChunks = 16;
+constexpr std::chrono::milliseconds kRestWhenFull{200};
 
 /// An OpenAL source and the buffers queued on it.
 class Source {
@@ -101,35 +104,32 @@ private:
     Source _source;
 };
 
-class StreamVoice final : public SoundVoice {
+/// Keeps a source's queue filled from a file.
+class Stream {
 public:
-    StreamVoice(const std::filesystem::path& file, bool loop) : _file(file), _loop(loop) {}
+    enum class Step { Queued, Full, Ended };
 
-    bool Update(float /*seconds*/, float gain, float pitch) override
+    Stream(const std::filesystem::path& file, bool loop) : _file(file), _loop(loop) {}
+
+    void Adjust(float gain, float pitch) const { _source.Adjust(gain, pitch); }
+
+    /// Decodes one more chunk if there is room for it.
+    Step Feed()
     {
-        _source.Adjust(gain, pitch);
         // Asked first: a source that stopped after the drop would play its old buffers over again.
         const bool playing = _source.State() == AL_PLAYING;
         _source.DropPlayedBuffers();
-        Refill();
+        const Samples chunk = _source.QueuedCount() < kStreamChunks ? NextChunk() : Samples();
+        if (!chunk.values.empty())
+            _source.Queue(chunk);
         if (_source.QueuedCount() == 0)
-            return false;
+            return Step::Ended;
         if (!playing)
             _source.Play();
-        return true;
+        return chunk.values.empty() ? Step::Full : Step::Queued;
     }
 
 private:
-    void Refill()
-    {
-        while (_source.QueuedCount() < kStreamChunks) {
-            const Samples chunk = NextChunk();
-            if (chunk.values.empty())
-                return;
-            _source.Queue(chunk);
-        }
-    }
-
     Samples NextChunk()
     {
         Samples chunk = _file.Read(kStreamChunkSeconds);
@@ -144,13 +144,65 @@ private:
     Source _source;
 };
 
+/// Fed between frames, so that it sounds the same in every run.
+class RepeatableStreamVoice final : public SoundVoice {
+public:
+    RepeatableStreamVoice(const std::filesystem::path& file, bool loop) : _stream(file, loop) {}
+
+    bool Update(float /*seconds*/, float gain, float pitch) override
+    {
+        _stream.Adjust(gain, pitch);
+        Stream::Step step = Stream::Step::Queued;
+        while (step == Stream::Step::Queued)
+            step = _stream.Feed();
+        return step != Stream::Step::Ended;
+    }
+
+private:
+    Stream _stream;
+};
+
+class LiveStreamVoice final : public SoundVoice {
+public:
+    LiveStreamVoice(const std::filesystem::path& file, bool loop) : _stream(file, loop) {}
+
+    bool Update(float /*seconds*/, float gain, float pitch) override
+    {
+        _stream.Adjust(gain, pitch);
+        if (!_feeder.joinable())
+            _feeder = std::jthread([this](const std::stop_token& stop) { KeepFeeding(stop); });
+        return !_hasEnded;
+    }
+
+private:
+    void KeepFeeding(const std::stop_token& stop)
+    {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any rest;
+        while (!stop.stop_requested() && !_hasEnded) {
+            const Stream::Step step = _stream.Feed();
+            _hasEnded = step == Stream::Step::Ended;
+            if (step == Stream::Step::Full)
+                rest.wait_for(lock, stop, kRestWhenFull, [] { return false; });
+        }
+    }
+
+    Stream _stream;
+    std::atomic<bool> _hasEnded = false;
+    /// Last, so that it stops first.
+    std::jthread _feeder;
+};
+
 } // namespace
 
-std::unique_ptr<SoundVoice> MakeOpenAlVoice(const SoundClip& clip, bool loop)
+std::unique_ptr<SoundVoice> MakeOpenAlVoice(const SoundClip& clip, bool loop, bool isLive)
 {
-    if (clip.samples.values.empty())
-        return std::make_unique<StreamVoice>(clip.file, loop);
-    return std::make_unique<MemoryVoice>(clip.samples, loop);
+    if (!clip.samples.values.empty())
+        return std::make_unique<MemoryVoice>(clip.samples, loop);
+    if (isLive)
+        return std::make_unique<LiveStreamVoice>(clip.file, loop);
+    return std::make_unique<RepeatableStreamVoice>(clip.file, loop);
 }
 
 } // namespace engine

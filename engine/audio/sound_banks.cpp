@@ -59,12 +59,14 @@ std::future<LoadedBank::Clips> SoundBanks::StartReading(SoundId id) const
         if (event.bank == id)
             decodeByFile[event.file] = _output.NeedsSamples() && !event.streamed;
 
-    return Jobs::Get().Run([decodeByFile = std::move(decodeByFile)] {
+    auto read = [decodeByFile = std::move(decodeByFile)] {
         LoadedBank::Clips clips;
         for (const auto& [file, decode] : decodeByFile)
             clips[file] = ReadClip(file, decode);
         return clips;
-    });
+    };
+    // A sound that is started meanwhile waits for its bank, so no scene needs to.
+    return Jobs::Get().Run(std::move(read), Jobs::Urgency::Background);
 }
 
 bool SoundBanks::TryToFinish(Job& job) const

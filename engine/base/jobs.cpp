@@ -7,7 +7,7 @@ namespace engine {
 Jobs::Jobs()
 {
     // More workers would only add to the memory that half-decoded pictures hold at once.
-    constexpr unsigned kMostWorkers = 4;
+    constexpr unsigned kMostWorkers = 8;
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
     for (unsigned i = 0; i < count; ++i)
         _workers.emplace_back([this] { Work(); });
@@ -32,11 +32,13 @@ void Jobs::WaitUntilIdle() const
     _changed.wait(lock, [this] { return _unfinished == 0; });
 }
 
-void Jobs::Enqueue(std::function<void()> job)
+void Jobs::Enqueue(Job job)
 {
     const std::scoped_lock lock(_mutex);
-    _queue.push_back(std::move(job));
-    ++_unfinished;
+    _unfinished += job.urgency == Urgency::Awaited ? 1 : 0;
+    const auto isLessUrgent = [&job](const Job& other) { return other.urgency > job.urgency; };
+    const auto place = std::find_if(_queue.begin(), _queue.end(), isLessUrgent);
+    _queue.insert(place, std::move(job));
     _changed.notify_all();
 }
 
@@ -47,13 +49,13 @@ void Jobs::Work()
         _changed.wait(lock, [this] { return _stopping || !_queue.empty(); });
         if (_stopping)
             return;
-        auto job = std::move(_queue.front());
+        Job job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        job();
-        job = nullptr;
+        job.work();
+        job.work = nullptr;
         lock.lock();
-        --_unfinished;
+        _unfinished -= job.urgency == Urgency::Awaited ? 1 : 0;
         _changed.notify_all();
     }
 }

@@ -20,34 +20,47 @@ public:
     /// Finishes the jobs that are running and drops the rest.
     ~Jobs();
 
+    enum class Urgency {
+        /// Goes first, and holds up a scene that is loading.
+        Awaited,
+        Background,
+    };
+
     /// The future carries the result, or what the job threw.
     template <class Work>
-    auto Run(Work work) -> std::future<decltype(work())>
+    auto Run(Work work, Urgency urgency = Urgency::Awaited) -> std::future<decltype(work())>
     {
         auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
         auto result = task->get_future();
-        Enqueue([task] { (*task)(); });
+        Enqueue({[task] { (*task)(); }, urgency});
         return result;
     }
+
+    // These two leave background jobs out of account.
 
     /// Jobs that are waiting or running.
     size_t UnfinishedCount() const;
     void WaitUntilIdle() const;
 
 private:
-    void Enqueue(std::function<void()> job);
+    struct Job {
+        std::function<void()> work;
+        Urgency urgency{};
+    };
+
+    void Enqueue(Job job);
     void Work();
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
-    std::deque<std::function<void()>> _queue;
+    std::deque<Job> _queue;
     size_t _unfinished = 0;
     bool _stopping = false;
     std::vector<std::jthread> _workers;
 };
 
-template <class T>
-bool IsReady(const std::future<T>& future)
+template <class Future>
+bool IsReady(const Future& future)
 {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

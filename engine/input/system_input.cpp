@@ -128,9 +128,9 @@ void QueueTouch(const SDL_TouchFingerEvent& event, Raw::TouchPhase phase)
 
 } // namespace
 
-SystemInput::SystemInput()
+void SystemInput::ListenForPads()
 {
-    if (Window::Get().IsOnDisplay() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning("gamepads are not available: {}", SDL_GetError());
 }
 

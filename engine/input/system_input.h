@@ -11,7 +11,8 @@ namespace engine {
 /// Turns the system's events into raw input. Without a display it hears nothing.
 class SystemInput {
 public:
-    SystemInput();
+    /// Once the window has opened on a display.
+    static void ListenForPads();
 
     /// Queues everything that has come in since the last call.
     void Pump();

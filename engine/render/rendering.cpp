@@ -38,7 +38,8 @@ AssetRef<RenderTexture> ApplyEffects(const Camera& camera, AssetRef<RenderTextur
 
 } // namespace
 
-Rendering::Rendering() = default;
+Rendering::Rendering(bool allowsStandIns) : _allowsStandIns(allowsStandIns) {}
+
 Rendering::~Rendering() = default;
 
 void Rendering::DrawFrame()
@@ -46,8 +47,12 @@ void Rendering::DrawFrame()
     _debugLines.DropExpired();
     if (_gpu)
         _gpu->DropUnused();
-    if (Window::Get().IsSeen())
-        DrawAll(nullptr);
+    if (!Window::Get().IsSeen())
+        return;
+    // The player would notice a wait sooner than a moment's softness. A capture must be exact.
+    GetGpu().AllowStandIns(_allowsStandIns);
+    DrawAll(nullptr);
+    _gpu->AllowStandIns(false);
 }
 
 void Rendering::DrawAll(RenderTexture* screen)

@@ -10,7 +10,8 @@ class Gpu;
 /// Draws frames: each camera in turn, with its image effects, and then the overlay.
 class Rendering : public Service<Rendering> {
 public:
-    Rendering();
+    /// With stand-ins, a frame never waits for the full size of a picture, and so does not look the same in every run.
+    explicit Rendering(bool allowsStandIns);
     ~Rendering();
 
     /// The runtime's step. It draws only when the window is seen.
@@ -31,6 +32,7 @@ private:
     /// Makes the list one quad that covers these pixels.
     void FillListWithQuad(const DrawState& state, const Rect& pixels);
 
+    const bool _allowsStandIns;
     DrawOrder _order;
     DebugLines _debugLines;
     std::unique_ptr<Gpu> _gpu;

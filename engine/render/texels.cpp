@@ -5,6 +5,7 @@
 #include <webp/decode.h>
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -47,20 +48,55 @@ Color32 ReadRgba(std::span<const uint8_t> rgba, size_t index)
     return {texel[0], texel[1], texel[2], texel[kAlpha]};
 }
 
+/// The rounded mean of four texels, two channels at a time.
+uint32_t MeanOf(const std::array<const uint8_t*, 4>& texels)
+{
+    constexpr uint32_t kEveryOtherByte = 0x00FF00FF;
+    constexpr uint32_t kHalves = 0x00020002;
+    uint32_t even = kHalves;
+    uint32_t odd = kHalves;
+    for (const uint8_t* bytes : texels) {
+        uint32_t texel = 0;
+        std::memcpy(&texel, bytes, sizeof texel);
+        even += texel & kEveryOtherByte;
+        odd += texel >> 8 & kEveryOtherByte;
+    }
+    return (even >> 2 & kEveryOtherByte) | (odd >> 2 & kEveryOtherByte) << 8;
+}
+
 MipLevel Halve(const MipLevel& from)
 {
-    MipLevel to{glm::max(from.size / 2, 1)};
+    MipLevel to{HalfOf(from.size)};
     to.bytes.resize(Area(to.size) * kChannels);
     const size_t right = from.size.x > 1 ? kChannels : 0;
     const size_t above = from.size.y > 1 ? from.size.x * kChannels : 0;
     uint8_t* out = to.bytes.data();
     for (int y = 0; y < to.size.y; ++y) {
         const uint8_t* in = from.bytes.data() + above * 2 * y;
-        for (int x = 0; x < to.size.x; ++x, in += 2 * right)
-            for (size_t i = 0; i < kChannels; ++i)
-                *out++ = static_cast<uint8_t>((in[i] + in[i + right] + in[i + above] + in[i + above + right] + 2) / 4);
+        for (int x = 0; x < to.size.x; ++x, in += 2 * right, out += kChannels) {
+            const uint32_t mean = MeanOf({in, in + right, in + above, in + above + right});
+            std::memcpy(out, &mean, sizeof mean);
+        }
     }
     return to;
+}
+
+std::vector<uint8_t> Decode(const std::string& file, Vec2Int size, Vec2Int shrunkSize, WEBP_CSP_MODE form)
+{
+    std::vector<uint8_t> bytes(Area(shrunkSize) * kChannels);
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    config.options.flip = 1;
+    config.options.use_scaling = shrunkSize != size ? 1 : 0;
+    config.options.scaled_width = shrunkSize.x;
+    config.options.scaled_height = shrunkSize.y;
+    config.output.colorspace = form;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {bytes.data(), static_cast<int>(shrunkSize.x * kChannels), bytes.size()};
+    const VP8StatusCode status = WebPDecode(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &config);
+    if (status != VP8_STATUS_OK || Vec2Int(config.input.width, config.input.height) != size)
+        throw std::runtime_error("the picture is damaged, or not of the stated size");
+    return bytes;
 }
 
 } // namespace
@@ -128,11 +164,15 @@ void Unpremultiply(std::span<uint8_t> rgba)
                 channel = static_cast<uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
 }
 
-std::vector<MipLevel> BuildMipLevels(std::vector<uint8_t> rgba, Vec2Int size)
+Vec2Int HalfOf(Vec2Int size)
 {
-    ToCardForm(rgba);
+    return glm::max(size / 2, 1);
+}
+
+std::vector<MipLevel> BuildMipLevels(MipLevel largest)
+{
     std::vector<MipLevel> levels;
-    levels.push_back({size, std::move(rgba)});
+    levels.push_back(std::move(largest));
     while (std::max(levels.back().size.x, levels.back().size.y) > kSmallestLevel)
         levels.push_back(Halve(levels.back()));
     return levels;
@@ -140,17 +180,12 @@ std::vector<MipLevel> BuildMipLevels(std::vector<uint8_t> rgba, Vec2Int size)
 
 std::vector<uint8_t> DecodeWebp(const std::string& file, Vec2Int size)
 {
-    std::vector<uint8_t> rgba(Area(size) * kChannels);
-    WebPDecoderConfig config;
-    WebPInitDecoderConfig(&config);
-    config.options.flip = 1;
-    config.output.colorspace = MODE_RGBA;
-    config.output.is_external_memory = 1;
-    config.output.u.RGBA = {rgba.data(), static_cast<int>(size.x * kChannels), rgba.size()};
-    const VP8StatusCode status = WebPDecode(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &config);
-    if (status != VP8_STATUS_OK || Vec2Int(config.output.width, config.output.height) != size)
-        throw std::runtime_error("the picture is damaged, or not of the stated size");
-    return rgba;
+    return Decode(file, size, size, MODE_RGBA);
+}
+
+MipLevel DecodeWebpLevel(const std::string& file, Vec2Int size, Vec2Int levelSize)
+{
+    return {levelSize, Decode(file, size, levelSize, MODE_bgrA)};
 }
 
 std::string EncodePng(std::span<const uint8_t> rgba, Vec2Int size)

@@ -42,11 +42,14 @@ std::vector<uint8_t> ToRgba(std::span<const uint8_t> bytes, Vec2Int size, Textur
 void ToCardForm(std::span<uint8_t> rgba);
 void Unpremultiply(std::span<uint8_t> rgba);
 
-/// The picture and its halvings, down to a few pixels.
-std::vector<MipLevel> BuildMipLevels(std::vector<uint8_t> rgba, Vec2Int size);
+Vec2Int HalfOf(Vec2Int size);
+/// The level and its halvings, down to a few pixels.
+std::vector<MipLevel> BuildMipLevels(MipLevel largest);
 
 /// Straight RGBA8. Throws for a damaged file, or one of another size.
 std::vector<uint8_t> DecodeWebp(const std::string& file, Vec2Int size);
+/// The same in the card's form, shrunk on the way, so that the whole picture is never in memory.
+MipLevel DecodeWebpLevel(const std::string& file, Vec2Int size, Vec2Int levelSize);
 std::string EncodePng(std::span<const uint8_t> rgba, Vec2Int size);
 
 } // namespace Texels

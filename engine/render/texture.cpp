@@ -13,11 +13,14 @@ namespace {
 /// A picture is halved once it is shown 2 / this times too small. Later it would shimmer, and sooner look soft.
 constexpr float kHalvingLead = 1.2F;
 
+/// Below this many pixels there is no memory to gain from deferring the full size.
+constexpr int kTinyPicture = 96 * 96;
+
 size_t s_desiredMemory = 0;
 
-std::vector<uint8_t> DecodePicture(const std::string& name, Vec2Int size)
+std::string ReadPicture(const std::string& name)
 {
-    return Texels::DecodeWebp(ContentFiles::Get().Read(name + ".webp"), size);
+    return ContentFiles::Get().Read(name + ".webp");
 }
 
 } // namespace
@@ -177,7 +180,7 @@ std::vector<uint8_t>& Texture::PixelCopy() const
     if (!_pixels.empty())
         return _pixels;
     if (!_picture.empty())
-        return _pixels = Texels::FromRgba(DecodePicture(_picture, _size), _size, _format);
+        return _pixels = Texels::FromRgba(Texels::DecodeWebp(ReadPicture(_picture), _size), _size, _format);
     if (_fill == kClear)
         return _pixels = std::vector<uint8_t>(Texels::ByteCount(_size, _format));
 
@@ -188,11 +191,25 @@ std::vector<uint8_t>& Texture::PixelCopy() const
     return _pixels = Texels::FromRgba(std::move(rgba), _size, _format);
 }
 
+bool Texture::DefersFullSize() const
+{
+    return ShowsPicture() && _size.x * _size.y > kTinyPicture;
+}
+
 void Texture::StartDecoding() const
 {
-    if (ShowsPicture() && !_decoding.valid())
-        _decoding = Jobs::Get().Run(
-            [name = _picture, size = _size] { return Texels::BuildMipLevels(DecodePicture(name, size), size); });
+    if (!ShowsPicture() || _decoding.valid())
+        return;
+    const Vec2Int largest = DefersFullSize() ? Texels::HalfOf(_size) : _size;
+    _decoding = Jobs::Get().Run([name = _picture, size = _size, largest] {
+        return Texels::BuildMipLevels(Texels::DecodeWebpLevel(ReadPicture(name), size, largest));
+    });
+}
+
+std::future<MipLevel> Texture::StartDecodingFullSize() const
+{
+    return Jobs::Get().Run(
+        [name = _picture, size = _size] { return Texels::DecodeWebpLevel(ReadPicture(name), size, size); });
 }
 
 } // namespace engine

@@ -95,7 +95,12 @@ private:
 
     /// True while it shows its picture just as it was baked.
     bool ShowsPicture() const { return HasMipLevels() && _format == TextureFormat::RGBA8; }
+    /// Pictures are baked for large screens and close-ups. At half the size one takes a quarter of the memory, so its
+    /// full size is decoded apart from the other mip levels, and only when it is needed.
+    bool DefersFullSize() const;
+    /// Every mip level that is not deferred.
     void StartDecoding() const;
+    std::future<MipLevel> StartDecodingFullSize() const;
 
     Vec2Int _size{};
     TextureFormat _format = TextureFormat::RGBA8;

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/base/jobs.h"
+#include "engine/base/memory.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -28,6 +29,21 @@
 #include "engine/window/screen.h"
 
 namespace engine {
+namespace {
+
+std::string SceneOrFirst(const std::string& name, const ProjectSettings& project)
+{
+    return name.empty() ? project.FirstScene() : name;
+}
+
+std::vector<std::string> ExpectedScenes(const RuntimeOptions& options, const ProjectSettings& project)
+{
+    if (!options.expectedScene)
+        return {};
+    return {project.ResidentScene(), SceneOrFirst(*options.expectedScene, project)};
+}
+
+} // namespace
 
 /// From the ground up: each may use those before it, from its constructor to its destructor.
 struct Runtime::Services {
@@ -44,10 +60,11 @@ struct Runtime::Services {
     TypeRegistry types;
     Assets assets;
     World world;
-    SceneLoader scenes{options.isRepeatable ? SceneLoader::Pace::Repeatable : SceneLoader::Pace::RealTime};
+    SceneLoader scenes{options.isRepeatable ? SceneLoader::Pace::Repeatable : SceneLoader::Pace::RealTime,
+                       ExpectedScenes(options, project)};
 
     Application application{options.host};
-    Window window{options.drawing, project.Title(), options.screenSize};
+    Window window{options.drawing};
     Screen screen{options.screenSize};
 
     SaveStore saves{options.dataFolder};
@@ -65,7 +82,7 @@ struct Runtime::Services {
     Input input;
     SystemInput systemInput;
 
-    Rendering rendering;
+    Rendering rendering{!options.isRepeatable};
 
     // text
 
@@ -76,9 +93,14 @@ struct Runtime::Services {
 
 Runtime::Runtime(const RuntimeOptions& options) : _services(std::make_unique<Services>(options))
 {
+    Memory::ReturnLargeBlocksAtOnce();
     RegisterEngineTypes(_services->types);
     if (options.registerTypes)
         options.registerTypes(_services->types);
+    // The graphics driver takes as long to load as the first pictures take to decode, so the two go side by side.
+    _services->scenes.LoadExpectedAssets();
+    if (_services->window.IsOnDisplay())
+        OpenWindow();
 }
 
 Runtime::~Runtime()
@@ -92,7 +114,7 @@ Runtime::~Runtime()
 
 void Runtime::Start(const std::string& firstScene)
 {
-    const std::string& name = firstScene.empty() ? _services->project.FirstScene() : firstScene;
+    const std::string name = SceneOrFirst(firstScene, _services->project);
     if (!SceneLoader::Exists(name))
         throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 
@@ -152,6 +174,13 @@ void Runtime::RunFrame(float seconds)
 void Runtime::Quit()
 {
     _services->world.RunQuitSteps();
+}
+
+void Runtime::OpenWindow()
+{
+    _services->window.Open(_services->project.Title(), _services->options.screenSize);
+    _services->screen.FollowWindow();
+    SystemInput::ListenForPads();
 }
 
 } // namespace engine

@@ -25,6 +25,9 @@ struct RuntimeOptions {
     /// The program passes `OpenDeviceOutput`.
     std::function<std::unique_ptr<SoundOutput>()> openSoundOutput = OpenSilentOutput;
 
+    /// What `Start` will be given, where that is known. The scene then loads while the window opens.
+    std::optional<std::string> expectedScene;
+
     Drawing drawing = Drawing::OnRequest;
     /// A window of this size; without one the game starts full screen.
     std::optional<Vec2Int> screenSize;
@@ -55,6 +58,9 @@ public:
 
 private:
     struct Services;
+
+    void OpenWindow();
+
     std::unique_ptr<Services> _services;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/object_builder.h"
@@ -47,6 +48,24 @@ void ReadValue(SceneReference& value, const DataNode& node, const ReadContext& /
     value.name = node.text;
 }
 
+SceneLoader::SceneLoader(Pace pace, const std::vector<std::string>& expectedScenes) : _pace(pace)
+{
+    for (const std::string& name : expectedScenes)
+        _expected.emplace_back(name, StartReading(name));
+}
+
+void SceneLoader::LoadExpectedAssets()
+{
+    for (const auto& [name, objects] : _expected) {
+        try {
+            for (AssetRef<Asset>& asset : Assets::Get().LoadNamedIn(objects.get()))
+                _sceneAssets.push_back(std::move(asset));
+        } catch (const std::exception&) {
+            // Its load fails the same way.
+        }
+    }
+}
+
 bool SceneLoader::Exists(const std::string& name)
 {
     return ContentFiles::Get().Exists(FileOf(name));
@@ -57,7 +76,7 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name)
     EndCurrent();
     _current = std::make_shared<SceneLoad>();
     _current->_name = name;
-    _current->_reading = Jobs::Get().Run([name] { return ReadScene(name); });
+    _current->_objects = StartReading(name);
     return _current;
 }
 
@@ -71,9 +90,9 @@ bool SceneLoader::LoadNow(const std::string& name)
 
 void SceneLoader::LoadResident(const std::string& name)
 {
-    const DataNode objects = ReadScene(name);
-    _residentAssets = Assets::Get().LoadNamedIn(objects);
-    Build(objects, true);
+    const std::shared_future<DataNode> objects = StartReading(name);
+    _residentAssets = Assets::Get().LoadNamedIn(objects.get());
+    Build(objects.get(), true);
 }
 
 void SceneLoader::Clear()
@@ -81,6 +100,14 @@ void SceneLoader::Clear()
     EndCurrent();
     _sceneAssets.clear();
     _residentAssets.clear();
+}
+
+std::shared_future<DataNode> SceneLoader::StartReading(const std::string& name)
+{
+    for (auto& [expectedName, objects] : _expected)
+        if (expectedName == name && objects.valid())
+            return std::exchange(objects, {});
+    return Jobs::Get().Run([name] { return ReadScene(name); });
 }
 
 void SceneLoader::Advance(Pace pace)
@@ -91,12 +118,12 @@ void SceneLoader::Advance(Pace pace)
         Jobs::Get().WaitUntilIdle();
 
     const std::shared_ptr<SceneLoad> load = _current;
-    if (load->_reading.valid()) {
-        if (IsReady(load->_reading))
+    if (load->_progress < kFilesRead) {
+        if (IsReady(load->_objects))
             LoadAssets(*load);
     } else if (load->_progress < SceneLoad::kReady) {
         const size_t left = Jobs::Get().UnfinishedCount();
-        const float done = 1 - static_cast<float>(left) / static_cast<float>(load->_jobCount + 1);
+        const float done = Clamp01(1 - static_cast<float>(left) / static_cast<float>(load->_jobCount + 1));
         load->_progress = left == 0 ? SceneLoad::kReady : Lerp(kFilesRead, SceneLoad::kReady, done);
     } else if (load->_mayActivate) {
         Activate(*load);
@@ -106,13 +133,12 @@ void SceneLoader::Advance(Pace pace)
 void SceneLoader::LoadAssets(SceneLoad& load)
 {
     try {
-        load._objects = load._reading.get();
+        load._assets = Assets::Get().LoadNamedIn(load._objects.get());
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         EndCurrent();
         return;
     }
-    load._assets = Assets::Get().LoadNamedIn(load._objects);
     load._jobCount = Jobs::Get().UnfinishedCount();
     load._progress = kFilesRead;
 }
@@ -120,7 +146,7 @@ void SceneLoader::LoadAssets(SceneLoad& load)
 void SceneLoader::Activate(SceneLoad& load)
 {
     // The load is over before the scene's own code runs, which may well ask for the next.
-    const DataNode objects = std::move(load._objects);
+    const std::shared_future<DataNode> objects = std::move(load._objects);
     std::vector<AssetRef<Asset>> assets = std::move(load._assets);
     load._progress = 1;
     EndCurrent();
@@ -128,8 +154,9 @@ void SceneLoader::Activate(SceneLoad& load)
     sceneUnloading.Raise();
     World::Get().BeginScene(load._name);
     _sceneAssets = std::move(assets);
-    Build(objects, false);
+    Build(objects.get(), false);
     sceneLoaded.Raise(load._name);
+    Jobs::Get().Run(Memory::ReturnFreedBlocks, Jobs::Urgency::Background);
 }
 
 void SceneLoader::EndCurrent()

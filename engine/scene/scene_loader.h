@@ -35,8 +35,7 @@ private:
     friend class SceneLoader;
 
     std::string _name;
-    std::future<DataNode> _reading;
-    DataNode _objects;
+    std::shared_future<DataNode> _objects;
     std::vector<AssetRef<Asset>> _assets;
     size_t _jobCount = 0;
     float _progress = 0;
@@ -54,7 +53,10 @@ public:
         Repeatable,
     };
 
-    explicit SceneLoader(Pace pace) : _pace(pace) {}
+    /// Starts reading the scenes that the run is expected to begin with.
+    SceneLoader(Pace pace, const std::vector<std::string>& expectedScenes);
+    /// Gets their pictures decoding, once the types of assets are known. What is wrong with them waits for their load.
+    void LoadExpectedAssets();
 
     static bool Exists(const std::string& name);
 
@@ -77,12 +79,14 @@ public:
     Event<const std::string&> sceneLoaded;
 
 private:
+    std::shared_future<DataNode> StartReading(const std::string& name);
     void Advance(Pace pace);
     void LoadAssets(SceneLoad& load);
     void Activate(SceneLoad& load);
     void EndCurrent();
 
     Pace _pace;
+    std::vector<std::pair<std::string, std::shared_future<DataNode>>> _expected;
     std::shared_ptr<SceneLoad> _current;
     std::vector<AssetRef<Asset>> _sceneAssets;
     std::vector<AssetRef<Asset>> _residentAssets;

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// Often enough to keep the music fed.
+/// Often enough for the game's clock to keep time.
 constexpr int kUnseenFramesPerSecond = 15;
 
 std::chrono::nanoseconds FramePeriod()

@@ -64,11 +64,13 @@ Screen::Screen(std::optional<Vec2Int> startSize)
       _hasStartSize(startSize.has_value())
 {
     NoteSize(startSize.value_or(Vec2Int(_standInResolution.width, _standInResolution.height)));
-    if (Window::Get().IsOnDisplay()) {
-        _window = Window::Get().Handle();
-        SetVSyncCount(_vSyncCount);
-        Measure();
-    }
+}
+
+void Screen::FollowWindow()
+{
+    _window = Window::Get().Handle();
+    SetVSyncCount(_vSyncCount);
+    Measure();
 }
 
 std::vector<Resolution> Screen::Resolutions()

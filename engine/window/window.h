@@ -25,9 +25,11 @@ class Window : public Service<Window> {
 public:
     using EventHandler = std::function<void(const SDL_Event&)>;
 
-    /// Full screen without a size. Throws when there is no display or no usable OpenGL.
-    Window(Drawing drawing, const std::string& title, std::optional<Vec2Int> size);
+    explicit Window(Drawing drawing);
     ~Window();
+
+    /// Only on a display, once. Full screen without a size. Throws when there is no display or no usable OpenGL.
+    void Open(const std::string& title, std::optional<Vec2Int> size);
 
     /// False when drawing is on request. There is then no default framebuffer worth drawing to.
     bool IsOnDisplay() const { return _drawing == Drawing::EveryFrame; }

@@ -92,6 +92,12 @@ TEST_F(Program, OnASignalQuitsNormallyAndLeavesItsOptionsInTheDataFolder)
     EXPECT_TRUE(fs::exists(Folder() / "data/vesk2/preferences.json"));
 }
 
+TEST_F(Program, SaysInOneLineThatThereIsNoSoundCard)
+{
+    EXPECT_THAT(Run("--size 64x64 --frames 1", "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null"),
+                FieldsAre(0, ElementsAre(StartsWith("warning: No sound device"), HasSubstr("is running"))));
+}
+
 TEST_F(Program, RefusesBadInputInOneLine)
 {
     const struct {

@@ -2,7 +2,7 @@
 
 #include "engine/window/screen.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl31.h>
 
 #include <utility>
 

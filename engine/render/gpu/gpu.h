@@ -19,7 +19,8 @@ public:
     /// Premultiplied RGBA8.
     std::vector<uint8_t> Read(const RenderTexture* target, const PixelBlock& block);
 
-    /// Frees what belonged to assets that are gone.
+    void AllowStandIns(bool allowed) { _textures.AllowStandIns(allowed); }
+    /// Frees what belonged to assets that are gone, and what has not been shown for a while.
     void DropUnused();
 
 private:

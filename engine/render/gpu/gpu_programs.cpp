@@ -2,7 +2,7 @@
 
 #include "engine/render/gpu/shader_compiler.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl31.h>
 
 namespace engine {
 namespace {

@@ -1,6 +1,10 @@
 #include "engine/render/gpu/gpu_textures.h"
 
-#include <epoxy/gl.h>
+#include "engine/base/jobs.h"
+
+#include <GLES3/gl31.h>
+// The extensions stand on the header above.
+#include <GLES2/gl2ext.h>
 
 #include <utility>
 
@@ -9,6 +13,16 @@ namespace {
 
 constexpr size_t kRepeatBit = 1;
 constexpr size_t kPointBit = 2;
+/// Some seconds, so that a glance at the next painting does not cost this one its sharpness.
+constexpr int kFramesToKeepFullSize = 300;
+/// Smaller pictures keep theirs, as many come and go all the time.
+constexpr int kPixelsWorthDropping = 800'000;
+
+bool HasExtension(std::string_view name)
+{
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find(name) !=
+           std::string_view::npos;
+}
 
 void ConfigureSampler(GLuint sampler, size_t bits)
 {
@@ -24,6 +38,13 @@ void SetSwizzle(GLint red, GLint green, GLint blue, GLint alpha)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, green);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+std::vector<MipLevel> MipLevelsOfPixelCopy(const Texture& texture)
+{
+    std::vector<uint8_t> bytes = Texels::ToRgba(texture.RawData(), texture.Size(), texture.Format());
+    Texels::ToCardForm(bytes);
+    return Texels::BuildMipLevels({texture.Size(), std::move(bytes)});
 }
 
 GLuint BindNewTexture()
@@ -47,8 +68,7 @@ std::vector<uint8_t> CopyBlock(std::span<const uint8_t> bytes, int width, size_t
 
 } // namespace
 
-GpuTextures::GpuTextures()
-    : _colorFormat(epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA)
+GpuTextures::GpuTextures() : _colorFormat(HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA)
 {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenSamplers(static_cast<GLsizei>(_samplers.size()), _samplers.data());
@@ -67,8 +87,11 @@ void GpuTextures::Bind(int unit, const Texture* texture, const Sampling& samplin
 {
     const Texture& shown = texture != nullptr ? *texture : _white;
     glActiveTexture(GL_TEXTURE0 + unit);
-    const std::vector<unsigned>& levels = CopyOf(shown).levels;
-    glBindTexture(GL_TEXTURE_2D, levels[std::min<size_t>(shown.MipLevelFor(sampling.uvPerPixel), levels.size() - 1)]);
+    Copy& copy = CopyOf(shown);
+    size_t level = std::min<size_t>(shown.MipLevelFor(sampling.uvPerPixel), copy.levels.size() - 1);
+    if (level == 0 && copy.defersFullSize)
+        level = FetchFullSize(shown, copy);
+    glBindTexture(GL_TEXTURE_2D, copy.levels[level]);
     glBindSampler(unit, _samplers[(sampling.repeats || shown.Wrap() == TextureWrap::Repeat ? kRepeatBit : 0) |
                                   (shown.Filter() == TextureFilter::Point ? kPointBit : 0)]);
 }
@@ -93,18 +116,22 @@ void GpuTextures::DropUnused()
             Release(entry.second);
         return !entry.second.source;
     });
+    for (auto& [texture, copy] : _copies)
+        if (copy.defersFullSize && texture->Width() * texture->Height() >= kPixelsWorthDropping &&
+            ++copy.framesSinceFullSize > kFramesToKeepFullSize)
+            DropFullSize(copy);
 }
 
 GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture)
 {
     Copy& copy = _copies[&texture];
-    if (!copy.source) {
-        // What is there belonged to an earlier texture at the same address.
+    if (!copy.source || (copy.defersFullSize && !texture.ShowsPicture())) {
+        // What is there belonged to an earlier texture at the same address, or to a picture that was edited since.
         Release(std::exchange(copy, {texture}));
         if (const auto* target = dynamic_cast<const RenderTexture*>(&texture))
             CreateTarget(*target, copy);
         else if (!Guarded(texture, [&] { Upload(texture, copy); }))
-            AddLevel(copy, {1, 1}, GL_RGBA, std::array<uint8_t, 4>().data());
+            copy.levels.push_back(MakeLevel({1, 1}, GL_RGBA, std::array<uint8_t, 4>().data()));
     } else if (!texture._applied.IsEmpty() && copy.framebuffer == 0) {
         glBindTexture(GL_TEXTURE_2D, copy.levels.front());
         Guarded(texture, [&] { UploadBlock(texture, texture._applied); });
@@ -116,34 +143,63 @@ GpuTextures::Copy& GpuTextures::CopyOf(const Texture& texture)
 void GpuTextures::Upload(const Texture& texture, Copy& copy) const
 {
     if (texture.Format() == TextureFormat::Alpha8) {
-        AddLevel(copy, texture.Size(), GL_RED, texture.RawData().data());
+        copy.levels.push_back(MakeLevel(texture.Size(), GL_RED, texture.RawData().data()));
         return;
     }
     if (!texture.HasMipLevels()) {
-        AddLevel(copy, texture.Size(), _colorFormat, nullptr);
+        copy.levels.push_back(MakeLevel(texture.Size(), _colorFormat, nullptr));
         UploadBlock(texture, {{0, 0}, texture.Size()});
         return;
     }
 
     texture.StartDecoding();
     const std::vector<MipLevel> levels =
-        texture.ShowsPicture()
-            ? texture._decoding.get()
-            : Texels::BuildMipLevels(Texels::ToRgba(texture.RawData(), texture.Size(), texture.Format()),
-                                     texture.Size());
+        texture.ShowsPicture() ? texture._decoding.get() : MipLevelsOfPixelCopy(texture);
+    copy.defersFullSize = texture.DefersFullSize();
+    if (copy.defersFullSize)
+        copy.levels.push_back(0);
     for (const MipLevel& level : levels)
-        AddLevel(copy, level.size, _colorFormat, level.bytes.data());
+        copy.levels.push_back(MakeLevel(level.size, _colorFormat, level.bytes.data()));
 }
 
-void GpuTextures::AddLevel(Copy& copy, Vec2Int size, unsigned format, const uint8_t* bytes)
+size_t GpuTextures::FetchFullSize(const Texture& texture, Copy& copy) const
 {
-    copy.levels.push_back(BindNewTexture());
+    copy.framesSinceFullSize = 0;
+    if (copy.levels.front() != 0)
+        return 0;
+    if (!copy.fullSize.valid())
+        copy.fullSize = texture.StartDecodingFullSize();
+    if (_allowsStandIns && !IsReady(copy.fullSize))
+        return 1;
+    const bool isDecoded = Guarded(texture, [&] {
+        copy.levels.front() = MakeLevel(texture.Size(), _colorFormat, copy.fullSize.get().bytes.data());
+    });
+    if (!isDecoded) {
+        // The half size stands in for good, so that this is logged only once.
+        copy.levels.front() = copy.levels[1];
+        copy.defersFullSize = false;
+    }
+    return 0;
+}
+
+void GpuTextures::DropFullSize(Copy& copy)
+{
+    glDeleteTextures(1, copy.levels.data());
+    copy.levels.front() = 0;
+    copy.fullSize = {};
+    copy.framesSinceFullSize = 0;
+}
+
+unsigned GpuTextures::MakeLevel(Vec2Int size, unsigned format, const uint8_t* bytes)
+{
+    const GLuint name = BindNewTexture();
     if (format == GL_RED)
         SetSwizzle(GL_RED, GL_RED, GL_RED, GL_RED);
     else if (format == GL_RGBA)
         SetSwizzle(GL_BLUE, GL_GREEN, GL_RED, GL_ALPHA);
     const auto storage = static_cast<GLint>(format == GL_RED ? GL_R8 : format);
     glTexImage2D(GL_TEXTURE_2D, 0, storage, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, bytes);
+    return name;
 }
 
 void GpuTextures::UploadBlock(const Texture& texture, const PixelBlock& block) const

@@ -27,6 +27,9 @@ public:
     /// What is drawn next goes to this; null is the screen.
     void BindTarget(const RenderTexture* target);
 
+    /// While on, a picture is shown at half its size until its full size is decoded; otherwise that is waited for.
+    void AllowStandIns(bool allowed) { _allowsStandIns = allowed; }
+    /// Once a frame.
     void DropUnused();
 
 private:
@@ -36,12 +39,20 @@ private:
         std::vector<unsigned> levels;
         unsigned framebuffer = 0;
         unsigned depthBuffer = 0;
+
+        // Of a picture whose first level stays 0 until it is shown that large.
+        bool defersFullSize = false;
+        std::future<MipLevel> fullSize;
+        int framesSinceFullSize = 0;
     };
 
     Copy& CopyOf(const Texture& texture);
     void Upload(const Texture& texture, Copy& copy) const;
+    /// The level to draw with when the first is wanted.
+    size_t FetchFullSize(const Texture& texture, Copy& copy) const;
+    static void DropFullSize(Copy& copy);
     /// Leaves it bound. Null bytes leave it undefined.
-    static void AddLevel(Copy& copy, Vec2Int size, unsigned format, const uint8_t* bytes);
+    static unsigned MakeLevel(Vec2Int size, unsigned format, const uint8_t* bytes);
     void UploadBlock(const Texture& texture, const PixelBlock& block) const;
     static void CreateTarget(const RenderTexture& target, Copy& copy);
     static void Release(const Copy& copy);
@@ -52,6 +63,7 @@ private:
     std::array<unsigned, 4> _samplers{};
     /// Blue first where the driver offers it; otherwise the card exchanges the channels as it reads.
     unsigned _colorFormat;
+    bool _allowsStandIns = false;
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/base/enum_values.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl31.h>
 #include <fmt/format.h>
 
 namespace engine::ShaderCompiler {

@@ -1,3 +1,4 @@
+#include "engine/base/jobs.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
@@ -92,6 +93,42 @@ TEST(SpriteRendererTest, TheWindowShowsWhatACaptureDoes)
         EXPECT_LT(std::inner_product(bytes.begin(), bytes.end(), shot->RawData().begin(), 0, std::plus(), differs),
                   500);
     }
+}
+
+TEST(SpriteRendererTest, AHalvedPictureStandsInUntilItsFullSizeIsDecoded)
+{
+    Stage stage([](RuntimeOptions& options) {
+        OnOffScreenDisplay(options);
+        options.screenSize = {320, 180};
+        options.isRepeatable = false;
+    });
+    // The middle of the painting, pixel for pixel.
+    stage.Load(R"(
+        Camera: {position: [0, 0, -10], Camera: {orthographicSize: 0.5625}}
+        Painting: {SpriteRenderer: {sprite: pictures/intro/bar}})");
+    const Sprite& painting = *stage.Get<SpriteRenderer>("Painting").GetSprite();
+    const auto errorOfNextFrame = [&] {
+        stage.Step();
+        Texture window(Screen::Size());
+        Graphics::ReadPixels({{0, 0}, window.Size()}, window);
+        const Vec2Int corner = (painting.Size() - window.Size()) / 2;
+        float sum = 0;
+        for (int y = 0; y < window.Height(); ++y)
+            sum += std::abs(window.GetPixel(y, y).r - painting.GetPixel(corner.x + y, corner.y + y).r);
+        return sum / static_cast<float>(window.Height());
+    };
+
+    EXPECT_LT(errorOfNextFrame(), 0.03);
+    Jobs::Get().WaitUntilIdle();
+    EXPECT_LT(errorOfNextFrame(), 0.001);
+
+    // Out of sight for long, the full size is dropped, and must come back.
+    stage.Object("Painting").SetActive(false);
+    stage.Step(310);
+    stage.Object("Painting").SetActive(true);
+    EXPECT_THAT(errorOfNextFrame(), AllOf(Gt(0.001), Lt(0.03)));
+    Jobs::Get().WaitUntilIdle();
+    EXPECT_LT(errorOfNextFrame(), 0.001);
 }
 
 } // namespace
