@@ -53,15 +53,16 @@ void CameraBrain::UpdateView()
 {
     const Ref<VirtualCameraBase> live = ActiveVirtualCamera();
     const Ref<VirtualCameraBase> previous = std::exchange(_shownCamera, live);
-    if (!live || !previous)
+    const bool cuts = std::exchange(_isCutDue, false) || !previous;
+    if (!live || cuts)
         _transition.reset();
     if (!live)
         return;
 
     const bool isNew = live != previous;
-    if (isNew && previous)
+    if (isNew && !cuts)
         _transition = {_defaultBlend, _shownState};
-    const CameraState state = live->UpdateState(isNew ? std::nullopt : std::optional(Time::Delta()));
+    const CameraState state = live->UpdateState(isNew || cuts ? std::nullopt : std::optional(Time::Delta()));
     Show(_transition ? AdvanceTransition(state) : state);
     if (isNew)
         live->onCameraLive.Raise(*live, previous);

@@ -27,6 +27,8 @@ public:
     Ref<VirtualCamera> ActivePlainCamera() const { return ActiveVirtualCamera().As<VirtualCamera>(); }
     bool IsLive(const VirtualCameraBase& camera) const { return ActiveVirtualCamera().Get() == &camera; }
     bool IsBlending() const { return _transition.has_value(); }
+    /// The next view is the live camera's own: a blend ends, and a camera that lags behind its target catches up.
+    void Cut() { _isCutDue = true; }
 
     /// What the next change of camera will use.
     CameraBlend DefaultBlend() const { return _defaultBlend; }
@@ -54,6 +56,7 @@ private:
     Ref<VirtualCameraBase> _shownCamera;
     CameraState _shownState;
     std::optional<Transition> _transition;
+    bool _isCutDue = false;
 };
 
 } // namespace engine

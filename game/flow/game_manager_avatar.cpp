@@ -1,5 +1,6 @@
 #include "game/flow/game_manager.h"
 
+#include "engine/camera/camera_brain.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/save_load_keys.h"
 #include "game/world/avatar/player_controller.h"
@@ -77,6 +78,10 @@ Routine GameManager::PlayerPositionRestoreAfterLoadHack(Ref<PlayerController> co
     // The first painting has been entered meanwhile, and may have changed the variant.
     controller->RestorePlayerType(point.type);
     controller->Teleport(point.position, true);
+    // A frame later its painting's camera is live, and must not be seen to travel there from the level's start.
+    co_await EndOfFrame();
+    if (const Ref<CameraBrain> brain = CameraBrain::First())
+        brain->Cut();
 }
 
 } // namespace Vesk2

@@ -49,20 +49,18 @@ std::string Whereabouts()
 void AutoPlayer::TakeStep()
 {
     AwaitTurn();
-    NoteProgress();
-    const std::optional<Chore> chore = IsInLevel() ? ChooseOrWait() : std::nullopt;
-    if (!chore) {
-        _steps.emplace_back("wait");
-        return AwaitTurn();
-    }
-
-    _steps.push_back(chore->Name());
-    const Vec3 from = Feet();
-    const testing::AssertionResult done = Do(*chore);
-    _attempts.push_back({LastStep(), from, done ? "done" : done.message()});
-    AwaitTurn();
+    if (_statesSeen.insert(ReadProgress()).second)
+        _attempts.clear();
     if (_attempts.size() > kMostStepsInVain)
         GiveUp("it goes round in circles");
+
+    const std::optional<Chore> chore = IsInLevel() ? ChooseOrWait() : std::nullopt;
+    Attempt attempt{chore ? chore->Name() : "wait", chore ? Feet() : Vec3(0), ""};
+    _steps.push_back(attempt.chore);
+    if (chore)
+        attempt.failure = Do(*chore).message();
+    _attempts.push_back(std::move(attempt));
+    AwaitTurn();
 }
 
 void AutoPlayer::FinishLevel(const std::function<void()>& betweenSteps)
@@ -91,18 +89,26 @@ std::optional<Chore> AutoPlayer::Choose(const std::vector<Chore>& chores, int mo
 /// None when the level has moved on by itself.
 std::optional<Chore> AutoPlayer::ChooseOrWait()
 {
-    if (std::optional<Chore> chore = Choose(Work(), kMostAttempts))
+    const std::vector<Chore> work = Work();
+    if (std::optional<Chore> chore = Choose(work, kMostAttempts))
         return chore;
-    const auto hasMovedOn = [this] { return !IsPlayersTurn() || ReadProgress() != _progress; };
-    // Leaving is the one step that cannot be taken back, so whatever is under way may finish first.
-    const bool hasJustWorked = _attempts.empty();
-    if (hasJustWorked && WaitUntil(_hand.GetStage(), hasMovedOn, Exits().empty() ? kPatienceSeconds : 1))
+    const auto movesOn = [this] {
+        const auto hasMovedOn = [this] { return !IsPlayersTurn() || !_statesSeen.contains(ReadProgress()); };
+        return WaitUntil(_hand.GetStage(), hasMovedOn, kPatienceSeconds);
+    };
+    const bool isDone = work.empty() && !Exits().empty();
+    if (!isDone && _attempts.empty() && movesOn())
         return std::nullopt;
-    if (std::optional<Chore> chore = Choose(Exits(), kMostAttempts))
-        return chore;
-    if (std::optional<Chore> chore = Choose(Experiments(), 2))
-        return chore;
-    if (!WaitUntil(_hand.GetStage(), hasMovedOn, kPatienceSeconds))
+
+    // Leaving is the one step that cannot be taken back, so with work left it comes last.
+    const std::pair<std::vector<Chore>, int> resorts[]{{isDone ? Exits() : std::vector<Chore>(), kMostAttempts},
+                                                       {AuthoredButtons(), kMostAttempts},
+                                                       {OtherHotspotsAndZones(), 1},
+                                                       {Exits(), kMostAttempts}};
+    for (const auto& [chores, mostAttempts] : resorts)
+        if (std::optional<Chore> chore = Choose(chores, mostAttempts))
+            return chore;
+    if (!movesOn())
         GiveUp("nothing that it can reach helps");
     return std::nullopt;
 }
@@ -156,14 +162,6 @@ void AutoPlayer::PlayMinigame()
         GiveUp(won.message());
 }
 
-void AutoPlayer::NoteProgress()
-{
-    if (std::vector<std::string> progress = ReadProgress(); progress != _progress) {
-        _progress = std::move(progress);
-        _attempts.clear();
-    }
-}
-
 void AutoPlayer::LookAround()
 {
     const Ref<Painting> painting = IsInLevel() ? Vesk2::LevelManager::FindActivePainting() : nullptr;
@@ -186,23 +184,23 @@ void AutoPlayer::GiveUp(const std::string& reason) const
 {
     const std::string shot = "stuck_" + SceneName();
     Stage::SaveShot(shot);
-    std::string report = fmt::format("\nStuck in {}: {}. See shots/{}.png.\n", Whereabouts(), reason, shot);
-    const auto lastSteps = std::span(_steps).last(std::min(kStepsToTell, _steps.size()));
-    report += fmt::format("Last steps: {}.\n", fmt::join(lastSteps, ", "));
-    for (const std::vector<Chore>& chores : {Work(), Exits()}) {
-        for (const Chore& chore : chores) {
-            const auto attempt = std::find_if(_attempts.rbegin(), _attempts.rend(),
-                                              [&chore](const Attempt& each) { return each.chore == chore.Name(); });
-            report += fmt::format("To do: {} ({}).\n", chore.Name(),
-                                  attempt == _attempts.rend() ? "no way leads there" : attempt->outcome);
-        }
-    }
-    std::set<std::string> failures;
+
+    std::map<std::string, std::string> obstacles;
+    for (const std::vector<Chore>& chores : {Work(), Exits()})
+        for (const Chore& chore : chores)
+            obstacles[chore.Name()] = "no way leads there";
     for (const Attempt& attempt : _attempts)
-        if (attempt.outcome != "done")
-            failures.insert(fmt::format("Failed: {} ({}).\n", attempt.chore, attempt.outcome));
-    throw std::runtime_error(fmt::format("{}{}The level as it stands:\n  {}\n", report, fmt::join(failures, ""),
-                                         fmt::join(ReadProgress(), "\n  ")));
+        if (!attempt.failure.empty() || obstacles.contains(attempt.chore))
+            obstacles[attempt.chore] = attempt.failure.empty() ? "nothing comes of it" : attempt.failure;
+
+    std::string report = fmt::format("\nStuck in {}: {}. See shots/{}.png.\n", Whereabouts(), reason, shot);
+    for (const auto& [chore, obstacle] : obstacles)
+        report += fmt::format("Cannot {}: {}.\n", chore, obstacle);
+    if (Exits().empty())
+        report += "No exit is open.\n";
+    const auto lastSteps = std::span(_steps).last(std::min(kStepsToTell, _steps.size()));
+    throw std::runtime_error(fmt::format("{}Last steps: {}.\nThe level as it stands:\n  {}\n", report,
+                                         fmt::join(lastSteps, ", "), fmt::join(ReadProgress(), "\n  ")));
 }
 
 } // namespace test

@@ -27,11 +27,12 @@ public:
     const std::string& LastStep() const { return _steps.back(); }
 
 private:
-    /// A chore that has not helped since the level last changed.
+    /// A chore that has not helped since the level was last in a new state.
     struct Attempt {
         std::string chore;
         Vec3 from{};
-        std::string outcome;
+        /// Empty when it was carried out.
+        std::string failure;
     };
 
     /// The next chore toward one of these, the nearest first, passing over those that were attempted that often.
@@ -41,7 +42,6 @@ private:
     testing::AssertionResult Tap(const SceneObject& object);
     void AwaitTurn();
     void PlayMinigame();
-    void NoteProgress();
 
     void LookAround();
     void SaveShotOnce(const std::string& name);
@@ -51,7 +51,7 @@ private:
     bool _takesShots = false;
     std::set<std::string> _shots;
     std::vector<std::string> _steps;
-    std::vector<std::string> _progress;
+    std::set<std::vector<std::string>> _statesSeen;
     std::vector<Attempt> _attempts;
 };
 

@@ -72,11 +72,17 @@ std::vector<Chore> Exits()
     return chores;
 }
 
-std::vector<Chore> Experiments()
+std::vector<Chore> AuthoredButtons()
 {
     std::vector<Chore> chores;
     AddEach<Vesk2::ActionListTrigger>(chores, Kind::Press);
     AddEach<Vesk2::PlayerOverheadButtonTrigger>(chores, Kind::Press);
+    return chores;
+}
+
+std::vector<Chore> OtherHotspotsAndZones()
+{
+    std::vector<Chore> chores;
     AddEach<Hotspot>(chores, Kind::Tap, IsNoPartOfAQuest);
     AddEach<Vesk2::OnPlayerTrigger2DEventHook>(chores, Kind::Enter, IsNoPartOfAQuest);
     return chores;

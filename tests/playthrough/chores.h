@@ -27,8 +27,9 @@ struct Chore {
 /// objects that are sought, and tears.
 std::vector<Chore> Work();
 std::vector<Chore> Exits();
-/// What might: the buttons, hotspots and zones whose effect only their author knows.
-std::vector<Chore> Experiments();
+// What might, for only their author knows what these do.
+std::vector<Chore> AuthoredButtons();
+std::vector<Chore> OtherHotspotsAndZones();
 
 /// Whether the chore is worth starting from that place.
 bool IsAt(const Chore& chore, const Place& place);

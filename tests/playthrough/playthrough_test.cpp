@@ -14,6 +14,7 @@
 namespace test {
 namespace {
 
+using testing::HasSubstr;
 using Vesk2::LevelManager;
 
 /// All that a player expects to find again on continuing.
@@ -34,7 +35,6 @@ void ExpectAgain(const Situation& before)
     EXPECT_THAT(after.feet, IsNear(before.feet, 0.05F));
     EXPECT_EQ(after.look, before.look);
     EXPECT_EQ(after.camera, before.camera);
-    EXPECT_TRUE(IsOnScreen(ScreenPointOf(after.feet)));
     EXPECT_THAT(after.progress, testing::ContainerEq(before.progress));
 }
 
@@ -54,6 +54,8 @@ struct Sitting {
         const Situation before;
         leave();
         ContinueGame(hand);
+        stage.StepFor(0.1F);
+        EXPECT_TRUE(IsOnScreen(ScreenPointOf(before.feet))) << "as the loading screen fades";
         WaitForTurn(stage);
         ExpectAgain(before);
         if (Test::HasFailure())
@@ -128,6 +130,32 @@ TEST_P(Level, ComesBackAsItWasAfterQuittingAtEveryStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, Level, testing::ValuesIn(kLevels), NameOfParameter);
+
+TEST(Playthrough, APlayerWhoIsStuckSaysWhereAndWhy)
+{
+    Sitting sitting;
+    Stage::AddFile("scenes/Intro.yaml", R"(objects:
+      Level: {template: templates/level/managers, with: {sound: intro}}
+      Dunes:
+        template: templates/level/painting
+        with: {picture: intro/dunes, guid: dunes, index: 0, floor: [[[-7, -4], [0, -2]], [[2, -4], [7, -2]]]}
+        children:
+          Start: {template: templates/level/start, position: [-5, -3]}
+          Painter:
+            template: templates/quests/giver
+            with: {sheet: easel_painter, quests: [Easels]}
+            children: {Easels: {template: templates/quests/quest, with: {kind: easel}}}
+          Easel: {template: templates/quests/hidden_object, with: {part: intro/dunes/easel_1, kind: easel}}
+          Veil: {position: [-4, 2], SpriteRenderer: {sortingLayer: Frame}, BoxCollider2D: {size: [6, 6]}}
+          Tear: {template: templates/level/tear, with: {guid: tear, difficulty: 0}, position: [5, -2]}
+      Avatar: {template: templates/level/avatar, position: [-5, -3]})");
+    StartNewGame(sitting.hand);
+    EXPECT_THAT([&sitting] { sitting.player.FinishLevel(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("Stuck in Intro/Dunes"),
+                          HasSubstr("Cannot tap Dunes/Easel: a tap on its middle goes to Dunes/Veil"),
+                          HasSubstr("Cannot use Dunes/Tear/Hole: no way leads there"))));
+}
 
 TEST(Playthrough, LeavingForTheMenuInTheFourthPaintingKeepsPlaceLookAndCamera)
 {
