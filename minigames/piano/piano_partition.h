@@ -77,6 +77,8 @@ private:
     /// How long the hand takes from key to key.
     float _silenceInterval = 0.1F;
     engine::Ease _handPressOutEase = engine::Ease::OutSine;
+    /// Not heeded: between keys the hand always eases in and out.
+    engine::Ease _moveEase = engine::Ease::OutSine;
     /// Seconds in a beat.
     float _baseduration = 0.5F;
     engine::SoundEventRef _negativeFeedbackSound;

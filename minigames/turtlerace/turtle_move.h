@@ -29,6 +29,12 @@ public:
     /// Up to this speed the turtle counts as standing still.
     float velocityTolerance = 0.2F;
 
+    // For a rule about being caught, of which the race has none.
+    float masksWarningTimeDuration = 0.5F;
+    float turtleMovementTapAccelerationWindow = 0.8F;
+    engine::Ref<engine::SceneObject> masks;
+    engine::Event<> OnRestart;
+
 protected:
     void OnCreated() override;
     void OnEnabled() override { move->Enable(); }

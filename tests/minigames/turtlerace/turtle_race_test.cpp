@@ -35,6 +35,7 @@ TEST_F(TurtleRace, TheWatchersGoRoundAndCatchNobody)
     Stage::SaveShot("turtle_looking");
     ASSERT_TRUE(WatchersReach("Peeking"));
     EXPECT_FALSE(IsWalking());
+    EXPECT_FALSE(Stage::Object("Invitation").IsActiveSelf());
     EXPECT_NEAR(start - TurtleX(), 0.4F, 0.03F);
 }
 
