@@ -28,6 +28,7 @@ void DrawList::Begin(const View& view)
     _indices.clear();
     _batches.clear();
     _maskSet = 0;
+    EndSlices();
 }
 
 void DrawList::AddQuad(const DrawState& state, const Mat4& localToWorld, const Rect& area, const Rect& uv, Color color)
@@ -97,7 +98,7 @@ void DrawList::Add(Batch batch, const Mat4& localToWorld, std::span<const Vertex
     for (size_t i = 0; i < indices.size(); i += 3)
         for (const size_t corner : {isMirrored ? i + 2 : i, i + 1, isMirrored ? i : i + 2})
             _indices.push_back(static_cast<uint32_t>(firstVertex + indices[corner]));
-    const uint32_t* first = &_indices[batch.firstIndex];
+    const uint32_t* first = &_indices[_firstSliceIndex.value_or(batch.firstIndex)];
     batch.uvPerPixel = UvPerPixel(_view, _vertices[first[0]], _vertices[first[1]], _vertices[first[2]]);
     Append(batch);
 }

@@ -60,6 +60,11 @@ public:
     void AddTriangles(const DrawState& state, const Mat4& localToWorld, std::span<const Vertex> vertices,
                       std::span<const int> indices);
 
+    /// Until `EndSlices`, quads are the slices of one picture. They all take the mip level of the first, however they
+    /// are stretched, or their seams would show.
+    void BeginSlices() { _firstSliceIndex = _indices.size(); }
+    void EndSlices() { _firstSliceIndex.reset(); }
+
     /// Forgets the masks added so far.
     void BeginMaskSet() { ++_maskSet; }
 
@@ -80,6 +85,7 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
     int _maskSet = 0;
+    std::optional<size_t> _firstSliceIndex;
 };
 
 inline constexpr Rect kWholeTexture{0, 0, 1, 1};

@@ -65,6 +65,7 @@ void AddSprite(DrawList& list, DrawState state, const Mat4& localToWorld, const 
 
     const Bands columns = Slice(sprite, shape, 0);
     const Bands rows = Slice(sprite, shape, 1);
+    list.BeginSlices();
     for (const Band& row : rows) {
         for (const Band& column : columns) {
             if (!shape.fillsCenter && &row == &rows[1] && &column == &columns[1])
@@ -78,6 +79,7 @@ void AddSprite(DrawList& list, DrawState state, const Mat4& localToWorld, const 
             });
         }
     }
+    list.EndSlices();
 }
 
 } // namespace engine
