@@ -155,6 +155,7 @@ TEST(Playthrough, APlayerWhoIsStuckSaysWhereAndWhy)
                     AllOf(HasSubstr("Stuck in Intro/Dunes"),
                           HasSubstr("Cannot tap Dunes/Easel: a tap on its middle goes to Dunes/Veil"),
                           HasSubstr("Cannot use Dunes/Tear/Hole: no way leads there"))));
+    EXPECT_TRUE(std::filesystem::remove(BuildFolder() / "shots/stuck_Intro.png"));
 }
 
 TEST(Playthrough, LeavingForTheMenuInTheFourthPaintingKeepsPlaceLookAndCamera)
