@@ -11,6 +11,7 @@
 #include "core/ui/multiple_click_detection.h"
 #include "core/ui/popup_helpers.h"
 #include "core/ui/popup_service.h"
+#include "core/ui/property_overrides.h"
 #include "core/ui/scale_on_hover.h"
 #include "core/ui/scrolling.h"
 #include "core/ui/settings_dropdowns.h"
@@ -29,4 +30,9 @@ void RegisterUiKitTypes(engine::TypeRegistry& types)
     types.Add<BL::NeighbourSizeFitter, BL::ParentSizeFitter, UI::ChildSizeFitter, UI::MyContentSizeFitter>();
     types.Add<UI::FlexibleGridLayout, AutoScroll, ResolutionDropdown, VSyncDropdown>();
     types.Add<CanvasToggler, PointerClickNoDragEventTrigger, SetIntTextHelper>();
+
+    using namespace UIMaterialOverrides;
+    types.Add<GraphicMaterialOverride, GraphicMaterialReplacer>();
+    types.Add<GraphicPropertyOverrideColor, GraphicPropertyOverrideFloat, GraphicPropertyOverrideInt,
+              GraphicPropertyOverrideRange, GraphicPropertyOverrideTexture, GraphicPropertyOverrideVector>();
 }

@@ -50,7 +50,7 @@ Tween ScrollToCenter(ScrollView& view, RectTransform& target, LayoutAxis axis, b
     const auto get = [&view, axis] { return view.NormalizedPosition(axis); };
     const auto set = [&view, axis](float position) { view.SetNormalizedPosition(axis, position); };
     if (animated)
-        return Tweens::To(view, get, set, goal, autoScrollSpeed).SetSpeedBased();
+        return Tweens::To(view, get, set, goal, autoScrollSpeed).SetSpeedBased().SetEase(Ease::Linear);
     set(goal);
     return {};
 }

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void BoolVariable::Describe(Type<BoolVariable>& type)
+{
+    type.Base<SharedVariable>().Operation("Toggle", &BoolVariable::Toggle);
+}
+
 void BoolVariableListener::Describe(Type<BoolVariableListener>& type)
 {
     type.Field("variable", &BoolVariableListener::_variable).Field("onValue", &BoolVariableListener::_onValue);

@@ -27,7 +27,13 @@ private:
     T _value{};
 };
 
-class BoolVariable : public SharedVariable<bool> {};
+class BoolVariable : public SharedVariable<bool> {
+public:
+    static void Describe(Type<BoolVariable>& type);
+
+    void Toggle() { SetValue(!Value()); }
+};
+
 class IntVariable : public SharedVariable<int> {};
 class FloatVariable : public SharedVariable<float> {};
 

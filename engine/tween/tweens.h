@@ -41,7 +41,9 @@ public:
     static Tween To(const Object& target, Get get, Set set, T end, float seconds)
     {
         const auto start = std::make_shared<T>();
-        const auto begin = [=] { return glm::distance(ToNumbers(*start = get()), ToNumbers(end)); };
+        // A single number fills all four of its form, but counts once.
+        const Vec4 counted = std::is_arithmetic_v<T> ? Vec4(1, 0, 0, 0) : Vec4(1);
+        const auto begin = [=] { return glm::length((ToNumbers(*start = get()) - ToNumbers(end)) * counted); };
         const auto apply = [=](float progress) { set(progress == 1 ? end : LerpUnclamped(*start, end, progress)); };
         return Start(target, seconds, {begin, apply});
     }

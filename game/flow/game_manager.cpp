@@ -30,6 +30,7 @@ void GameManager::Describe(Type<GameManager>& type)
 {
     using SceneQuestion = bool (GameManager::*)(const AssetRef<SceneEnumSO>&) const;
     OverheadButtons::DescribeOn(type);
+    DescribeDebugging(type);
     type.Base<SceneSingleton>()
         .Field("_levels", &GameManager::_levels)
         .Field("_savingIndicator", &GameManager::_savingIndicator)
@@ -88,7 +89,9 @@ void GameManager::OnCreated()
         _cursor = World::Get().FindComponent<BLCursor>();
     EnableHandCursor(false);
     HideOverheadIcons();
-    _cam = Camera::Main();
+    // No camera is enabled yet, so there is no main one to ask for.
+    if (const Ref<SceneObject> eye = World::Get().FindWithTag("MainCamera"))
+        _cam = eye->GetComponent<Camera>();
     _playfieldDummy = World::Get().CreateObject("MousePosPlayfieldDummy", Owner());
     Story::Get();
 }
@@ -96,6 +99,7 @@ void GameManager::OnCreated()
 void GameManager::OnEnabled()
 {
     SceneLoader::Get().sceneLoaded.Add(*this, &GameManager::OnSceneLoaded);
+    SceneLoader::Get().sceneUnloading.Add(*this, &GameManager::LeaveDebugCameraMode);
 }
 
 void GameManager::OnStarted()
@@ -108,6 +112,7 @@ void GameManager::OnStarted()
 void GameManager::OnDisabled()
 {
     SceneLoader::Get().sceneLoaded.Remove(*this);
+    SceneLoader::Get().sceneUnloading.Remove(*this);
 }
 
 void GameManager::OnQuit()
@@ -135,6 +140,10 @@ void GameManager::OnUpdate()
     GlobalGameSettings& settings = GlobalGameSettings::Instance();
     if (WasDebugChordPressed())
         settings.EnableKeyboardDebug = !settings.EnableKeyboardDebug;
+    if (settings.EnableKeyboardDebug) {
+        HandleDebugInput();
+        HandlePortraitModeCamera();
+    }
 }
 
 void GameManager::HandleEscape()

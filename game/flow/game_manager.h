@@ -20,6 +20,7 @@ class QuestGiver;
 namespace engine {
 class Camera;
 class ObjectTemplate;
+class VirtualCamera;
 } // namespace engine
 
 namespace Vesk2 {
@@ -126,6 +127,17 @@ public:
         return matches;
     }
 
+    // For recording footage. The debug keys use these, and authored data may at any time.
+
+    void ToggleUI() { _toggleGameUIEvent.Raise(); }
+    void ToggleOverlayMenu() { _toggleOverlayUIEvent.Raise(); }
+    void ToggleMobileRecording() { _toggleMobileRecordingEvent.Raise(); }
+    void ShowGameUI(bool show) { _showGameUIEvent.Raise(show); }
+    /// In portrait mode, turns the debug camera to face the screen.
+    void OnEnterScreen_UE(engine::SceneObject& screen);
+    static void MakeCamFollowPlayer(engine::VirtualCamera& camera);
+    void MakeCamFollowDummy(engine::VirtualCamera& camera) const;
+
     // Progress, as places in the list of levels.
     int CurrentLevelIndex = 0;
     int UnlockedLevelIndex = kNoGameStarted;
@@ -157,6 +169,8 @@ protected:
 
 private:
     using CompletionTable = std::map<Vesk2Scenes, bool>;
+
+    enum class GameCamMode { Normal, FollowPlayer, FollowDummy, Max };
 
     static bool IsInLevel();
     static bool IsChangingScene();
@@ -194,6 +208,20 @@ private:
     void ReadLevelKeys();
     void CheckReturnScene();
 
+    static void DescribeDebugging(engine::Type<GameManager>& type);
+    void HandleDebugInput();
+    void LoadActiveLevel();
+    static void ReloadScene();
+    void TogglePortraitMode();
+    void ForceAR(float aspect);
+    void Debug_IterateCameraMode();
+    void SetGameCamMode(GameCamMode camMode);
+    void StartFollowingPlayer();
+    void StartFollowingDummy();
+    void LeaveDebugCameraMode();
+    void HandlePortraitModeCamera();
+    void SetPlayFieldDummyPosToMouseWorld();
+
     std::vector<Vesk2Scenes> _levels;
     CompletionTable _completedMiniGame = NoMiniGameCompleted();
     /// The level that is on its way in continues from its file.
@@ -225,6 +253,15 @@ private:
     engine::Ref<engine::Camera> _cam;
     engine::Ref<engine::SceneObject> _playfieldDummy;
     bool _portraitMode = false;
+    engine::Ref<engine::VirtualCamera> _portraitCam;
+    /// Where on the screen portrait mode keeps the avatar while it faces left, and right.
+    engine::Vec2 _portraitTransposerScreenLeftRight{0.5F};
+    float _portraitScreenXLerpSpeed = 1;
+    GameCamMode _gameCamMode = GameCamMode::Normal;
+    engine::Event<> _toggleGameUIEvent;
+    engine::Event<> _toggleOverlayUIEvent;
+    engine::Event<> _toggleMobileRecordingEvent;
+    engine::Event<bool> _showGameUIEvent;
 };
 
 } // namespace Vesk2
