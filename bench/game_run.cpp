@@ -9,6 +9,7 @@
 #include "engine/window/frame_pacer.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_load_manager.h"
+#include "game/quests/quest_giver.h"
 #include "game/world/level/level_manager.h"
 
 #include <GLES3/gl31.h>
@@ -29,6 +30,14 @@ std::filesystem::path MakeDataFolder()
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary folder");
     return pattern;
+}
+
+/// Those too whose givers would still be asleep. None is ever finished, so a tour gathers panels as it goes.
+void StartQuestsOfActivePainting()
+{
+    for (const Ref<QuestGiver>& giver :
+         LevelManager::instance()->ActivePainting()->Owner().GetComponentsInChildren<QuestGiver>())
+        giver->TryStartQuest(0);
 }
 
 } // namespace
@@ -96,6 +105,8 @@ void GameRun::TourPaintings(const std::function<void(const std::string&)>& visit
             LevelManager::instance()->DebugTransitionToNextScreen_UE();
             Settle();
         }
+        StartQuestsOfActivePainting();
+        Settle();
         visit(fmt::format("{}/{}", level, LevelManager::instance()->ActivePainting()->Owner().Name()));
     }
     Input::Queue(Raw::MousePress{MouseButton::Left, false});

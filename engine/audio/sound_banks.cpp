@@ -65,7 +65,6 @@ std::future<LoadedBank::Clips> SoundBanks::StartReading(SoundId id) const
             clips[file] = ReadClip(file, decode);
         return clips;
     };
-    // A sound that is started meanwhile waits for its bank, so no scene needs to.
     return Jobs::Get().Run(std::move(read), Jobs::Urgency::Background);
 }
 

@@ -3,14 +3,18 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// More workers would only add to the memory that half-decoded pictures hold at once.
+constexpr unsigned kMostWorkers = 8;
+
+} // namespace
 
 Jobs::Jobs()
 {
-    // More workers would only add to the memory that half-decoded pictures hold at once.
-    constexpr unsigned kMostWorkers = 8;
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers);
     for (unsigned i = 0; i < count; ++i)
-        _workers.emplace_back([this] { Work(); });
+        _workers.emplace_back([this, takesBackground = i < count / 2] { Work(takesBackground); });
 }
 
 Jobs::~Jobs()
@@ -20,43 +24,37 @@ Jobs::~Jobs()
     _changed.notify_all();
 }
 
-size_t Jobs::UnfinishedCount() const
-{
-    const std::scoped_lock lock(_mutex);
-    return _unfinished;
-}
-
 void Jobs::WaitUntilIdle() const
 {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _unfinished == 0; });
 }
 
-void Jobs::Enqueue(Job job)
+void Jobs::Enqueue(std::function<void()> job, Urgency urgency)
 {
     const std::scoped_lock lock(_mutex);
-    _unfinished += job.urgency == Urgency::Awaited ? 1 : 0;
-    const auto isLessUrgent = [&job](const Job& other) { return other.urgency > job.urgency; };
-    const auto place = std::find_if(_queue.begin(), _queue.end(), isLessUrgent);
-    _queue.insert(place, std::move(job));
+    (urgency == Urgency::Awaited ? _awaited : _background).push_back(std::move(job));
+    ++_unfinished;
     _changed.notify_all();
 }
 
-void Jobs::Work()
+void Jobs::Work(bool takesBackground)
 {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        _changed.wait(lock,
+                      [&] { return _stopping || !_awaited.empty() || (takesBackground && !_background.empty()); });
         if (_stopping)
             return;
-        Job job = std::move(_queue.front());
-        _queue.pop_front();
+        Queue& queue = _awaited.empty() ? _background : _awaited;
+        auto job = std::move(queue.front());
+        queue.pop_front();
         lock.unlock();
-        job.work();
-        job.work = nullptr;
+        job();
+        job = nullptr;
         lock.lock();
-        _unfinished -= job.urgency == Urgency::Awaited ? 1 : 0;
-        _changed.notify_all();
+        if (--_unfinished == 0)
+            _changed.notify_all();
     }
 }
 

@@ -21,8 +21,9 @@ public:
     ~Jobs();
 
     enum class Urgency {
-        /// Goes first, and holds up a scene that is loading.
+        /// Somebody waits for it, or soon will.
         Awaited,
+        /// Takes no more than half of the workers, and only those that have nothing else to do.
         Background,
     };
 
@@ -32,28 +33,22 @@ public:
     {
         auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
         auto result = task->get_future();
-        Enqueue({[task] { (*task)(); }, urgency});
+        Enqueue([task] { (*task)(); }, urgency);
         return result;
     }
 
-    // These two leave background jobs out of account.
-
-    /// Jobs that are waiting or running.
-    size_t UnfinishedCount() const;
     void WaitUntilIdle() const;
 
 private:
-    struct Job {
-        std::function<void()> work;
-        Urgency urgency{};
-    };
+    using Queue = std::deque<std::function<void()>>;
 
-    void Enqueue(Job job);
-    void Work();
+    void Enqueue(std::function<void()> job, Urgency urgency);
+    void Work(bool takesBackground);
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
-    std::deque<Job> _queue;
+    Queue _awaited;
+    Queue _background;
     size_t _unfinished = 0;
     bool _stopping = false;
     std::vector<std::jthread> _workers;

@@ -128,9 +128,9 @@ void QueueTouch(const SDL_TouchFingerEvent& event, Raw::TouchPhase phase)
 
 } // namespace
 
-void SystemInput::ListenForPads()
+SystemInput::SystemInput()
 {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (Window::Get().IsOnDisplay() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning("gamepads are not available: {}", SDL_GetError());
 }
 

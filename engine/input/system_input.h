@@ -11,8 +11,7 @@ namespace engine {
 /// Turns the system's events into raw input. Without a display it hears nothing.
 class SystemInput {
 public:
-    /// Once the window has opened on a display.
-    static void ListenForPads();
+    SystemInput();
 
     /// Queues everything that has come in since the last call.
     void Pump();

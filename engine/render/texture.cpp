@@ -1,6 +1,5 @@
 #include "engine/render/texture.h"
 
-#include "engine/base/jobs.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/type.h"
 #include "engine/window/window.h"
@@ -135,7 +134,7 @@ void Texture::Apply()
     _applied.Encapsulate(_edited.IsEmpty() ? PixelBlock{{0, 0}, _size} : _edited);
     _edited = {};
     _isOpaque = false;
-    _decoding = {};
+    _decoding.reset();
     ++_version;
 }
 
@@ -146,8 +145,10 @@ std::string Texture::EncodeToPng() const
 
 void Texture::OnLoaded()
 {
+    // No scene waits for this. What its first frame shows is hurried along then, and the rest is ready long before
+    // the player can get to it.
     if (Window::Get().IsOnDisplay())
-        StartDecoding();
+        StartDecoding(Jobs::Urgency::Background);
 }
 
 void Texture::UsePicture(std::string name)
@@ -196,14 +197,16 @@ bool Texture::DefersFullSize() const
     return ShowsPicture() && _size.x * _size.y > kTinyPicture;
 }
 
-void Texture::StartDecoding() const
+void Texture::StartDecoding(Jobs::Urgency urgency) const
 {
-    if (!ShowsPicture() || _decoding.valid())
+    if (!ShowsPicture())
         return;
-    const Vec2Int largest = DefersFullSize() ? Texels::HalfOf(_size) : _size;
-    _decoding = Jobs::Get().Run([name = _picture, size = _size, largest] {
-        return Texels::BuildMipLevels(Texels::DecodeWebpLevel(ReadPicture(name), size, largest));
-    });
+    if (!_decoding) {
+        _decoding.emplace([name = _picture, size = _size, largest = DefersFullSize() ? Texels::HalfOf(_size) : _size] {
+            return Texels::BuildMipLevels(Texels::DecodeWebpLevel(ReadPicture(name), size, largest));
+        });
+    }
+    _decoding->Offer(urgency);
 }
 
 std::future<MipLevel> Texture::StartDecodingFullSize() const

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/base/lazy_job.h"
 #include "engine/base/shapes.h"
 #include "engine/render/texels.h"
 #include "engine/scene/asset.h"
 
-#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -99,7 +99,7 @@ private:
     /// full size is decoded apart from the other mip levels, and only when it is needed.
     bool DefersFullSize() const;
     /// Every mip level that is not deferred.
-    void StartDecoding() const;
+    void StartDecoding(Jobs::Urgency urgency) const;
     std::future<MipLevel> StartDecodingFullSize() const;
 
     Vec2Int _size{};
@@ -116,7 +116,7 @@ private:
 
     // What is on its way to the graphics card.
     mutable PixelBlock _applied;
-    mutable std::future<std::vector<MipLevel>> _decoding;
+    mutable std::optional<LazyJob<std::vector<MipLevel>>> _decoding;
 };
 
 } // namespace engine

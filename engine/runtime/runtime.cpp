@@ -64,7 +64,7 @@ struct Runtime::Services {
                        ExpectedScenes(options, project)};
 
     Application application{options.host};
-    Window window{options.drawing};
+    Window window{options.drawing, project.Title(), options.screenSize};
     Screen screen{options.screenSize};
 
     SaveStore saves{options.dataFolder};
@@ -97,10 +97,6 @@ Runtime::Runtime(const RuntimeOptions& options) : _services(std::make_unique<Ser
     RegisterEngineTypes(_services->types);
     if (options.registerTypes)
         options.registerTypes(_services->types);
-    // The graphics driver takes as long to load as the first pictures take to decode, so the two go side by side.
-    _services->scenes.LoadExpectedAssets();
-    if (_services->window.IsOnDisplay())
-        OpenWindow();
 }
 
 Runtime::~Runtime()
@@ -174,13 +170,6 @@ void Runtime::RunFrame(float seconds)
 void Runtime::Quit()
 {
     _services->world.RunQuitSteps();
-}
-
-void Runtime::OpenWindow()
-{
-    _services->window.Open(_services->project.Title(), _services->options.screenSize);
-    _services->screen.FollowWindow();
-    SystemInput::ListenForPads();
 }
 
 } // namespace engine

@@ -25,7 +25,7 @@ struct RuntimeOptions {
     /// The program passes `OpenDeviceOutput`.
     std::function<std::unique_ptr<SoundOutput>()> openSoundOutput = OpenSilentOutput;
 
-    /// What `Start` will be given, where that is known. The scene then loads while the window opens.
+    /// What `Start` will be given, where that is known. The scene is then read while the window opens.
     std::optional<std::string> expectedScene;
 
     Drawing drawing = Drawing::OnRequest;
@@ -58,9 +58,6 @@ public:
 
 private:
     struct Services;
-
-    void OpenWindow();
-
     std::unique_ptr<Services> _services;
 };
 

@@ -15,7 +15,7 @@ namespace engine {
 /// A YAML file holds an asset of the registered `type` that it names, or else a template.
 class Assets : public Service<Assets> {
 public:
-    /// Makes the asset of a name. Slow decoding belongs in a job, which a scene load then waits for.
+    /// Makes the asset of a name. Slow decoding belongs in a job.
     using Loader = std::function<AssetRef<Asset>(const std::string& name)>;
 
     void AddLoader(std::string extension, Loader loader);

@@ -1,7 +1,6 @@
 #include "engine/scene/content_files.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -30,12 +29,13 @@ std::string ContentFiles::Read(const std::string& name) const
 {
     if (auto overlaid = FindOverlaid(name))
         return std::move(*overlaid);
-    const std::ifstream file(PathOf(name), std::ios::binary);
-    if (!file)
-        throw std::runtime_error(fmt::format("cannot read {}", PathOf(name).string()));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    const std::filesystem::path path = PathOf(name);
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw std::runtime_error(fmt::format("cannot read {}", path.string()));
+    return bytes;
 }
 
 void ContentFiles::Overlay(const std::string& name, std::string bytes)

@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-/// The share of a load that is done once the scene's files are read.
-constexpr float kFilesRead = 0.2F;
-
 std::string FileOf(const std::string& sceneName)
 {
     return fmt::format("scenes/{}.yaml", sceneName);
@@ -52,18 +49,6 @@ SceneLoader::SceneLoader(Pace pace, const std::vector<std::string>& expectedScen
 {
     for (const std::string& name : expectedScenes)
         _expected.emplace_back(name, StartReading(name));
-}
-
-void SceneLoader::LoadExpectedAssets()
-{
-    for (const auto& [name, objects] : _expected) {
-        try {
-            for (AssetRef<Asset>& asset : Assets::Get().LoadNamedIn(objects.get()))
-                _sceneAssets.push_back(std::move(asset));
-        } catch (const std::exception&) {
-            // Its load fails the same way.
-        }
-    }
 }
 
 bool SceneLoader::Exists(const std::string& name)
@@ -115,16 +100,12 @@ void SceneLoader::Advance(Pace pace)
     if (!_current)
         return;
     if (pace == Pace::Repeatable)
-        Jobs::Get().WaitUntilIdle();
+        _current->_objects.wait();
 
     const std::shared_ptr<SceneLoad> load = _current;
-    if (load->_progress < kFilesRead) {
+    if (load->_progress < SceneLoad::kReady) {
         if (IsReady(load->_objects))
             LoadAssets(*load);
-    } else if (load->_progress < SceneLoad::kReady) {
-        const size_t left = Jobs::Get().UnfinishedCount();
-        const float done = Clamp01(1 - static_cast<float>(left) / static_cast<float>(load->_jobCount + 1));
-        load->_progress = left == 0 ? SceneLoad::kReady : Lerp(kFilesRead, SceneLoad::kReady, done);
     } else if (load->_mayActivate) {
         Activate(*load);
     }
@@ -139,8 +120,7 @@ void SceneLoader::LoadAssets(SceneLoad& load)
         EndCurrent();
         return;
     }
-    load._jobCount = Jobs::Get().UnfinishedCount();
-    load._progress = kFilesRead;
+    load._progress = SceneLoad::kReady;
 }
 
 void SceneLoader::Activate(SceneLoad& load)

@@ -37,26 +37,23 @@ private:
     std::string _name;
     std::shared_future<DataNode> _objects;
     std::vector<AssetRef<Asset>> _assets;
-    size_t _jobCount = 0;
     float _progress = 0;
     bool _mayActivate = true;
     bool _isDone = false;
 };
 
-/// Replaces the active scene by another from `scenes/NAME.yaml`. Files are read and pictures decoded by jobs.
+/// Replaces the active scene by another from `scenes/NAME.yaml`. Its files are read by a job.
 class SceneLoader : public Service<SceneLoader> {
 public:
     enum class Pace {
-        /// Frames go on while the jobs work.
+        /// Frames go on while the job works.
         RealTime,
-        /// Frames wait for the jobs, so a load always takes the same number of them.
+        /// Frames wait for the job, so a load always takes the same number of them.
         Repeatable,
     };
 
     /// Starts reading the scenes that the run is expected to begin with.
     SceneLoader(Pace pace, const std::vector<std::string>& expectedScenes);
-    /// Gets their pictures decoding, once the types of assets are known. What is wrong with them waits for their load.
-    void LoadExpectedAssets();
 
     static bool Exists(const std::string& name);
 

@@ -64,13 +64,11 @@ Screen::Screen(std::optional<Vec2Int> startSize)
       _hasStartSize(startSize.has_value())
 {
     NoteSize(startSize.value_or(Vec2Int(_standInResolution.width, _standInResolution.height)));
-}
-
-void Screen::FollowWindow()
-{
-    _window = Window::Get().Handle();
-    SetVSyncCount(_vSyncCount);
-    Measure();
+    if (Window::Get().IsOnDisplay()) {
+        _window = Window::Get().Handle();
+        SetVSyncCount(_vSyncCount);
+        Measure();
+    }
 }
 
 std::vector<Resolution> Screen::Resolutions()

@@ -60,8 +60,6 @@ public:
 
     // For the window, or for a test in its place.
 
-    /// Once the window has opened on a display.
-    void FollowWindow();
     void NoteSize(Vec2Int pixels) { _size = glm::max(pixels, 1); }
     void NoteFocus(bool hasFocus) { _hasFocus = hasFocus; }
     /// Takes the size from the window.

@@ -97,14 +97,13 @@ struct Window::Surface {
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
 };
 
-Window::Window(Drawing drawing) : _drawing(drawing) {}
+Window::Window(Drawing drawing, const std::string& title, std::optional<Vec2Int> size) : _drawing(drawing)
+{
+    if (IsOnDisplay())
+        _surface = std::make_unique<Surface>(DisplayDrivers(), title, size);
+}
 
 Window::~Window() = default;
-
-void Window::Open(const std::string& title, std::optional<Vec2Int> size)
-{
-    _surface = std::make_unique<Surface>(DisplayDrivers(), title, size);
-}
 
 bool Window::IsSeen() const
 {

@@ -25,11 +25,9 @@ class Window : public Service<Window> {
 public:
     using EventHandler = std::function<void(const SDL_Event&)>;
 
-    explicit Window(Drawing drawing);
+    /// Full screen without a size. Throws when there is no display or no usable OpenGL.
+    Window(Drawing drawing, const std::string& title, std::optional<Vec2Int> size);
     ~Window();
-
-    /// Only on a display, once. Full screen without a size. Throws when there is no display or no usable OpenGL.
-    void Open(const std::string& title, std::optional<Vec2Int> size);
 
     /// False when drawing is on request. There is then no default framebuffer worth drawing to.
     bool IsOnDisplay() const { return _drawing == Drawing::EveryFrame; }

@@ -80,7 +80,7 @@ void GpuTextures::Prepare(const Texture& texture) const
 {
     const auto known = _copies.find(&texture);
     if (known == _copies.end() || !known->second.source)
-        texture.StartDecoding();
+        texture.StartDecoding(Jobs::Urgency::Awaited);
 }
 
 void GpuTextures::Bind(int unit, const Texture* texture, const Sampling& sampling)
@@ -151,13 +151,22 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy) const
         UploadBlock(texture, {{0, 0}, texture.Size()});
         return;
     }
+    if (!texture.ShowsPicture()) {
+        AddLevels(copy, MipLevelsOfPixelCopy(texture));
+        return;
+    }
 
-    texture.StartDecoding();
-    const std::vector<MipLevel> levels =
-        texture.ShowsPicture() ? texture._decoding.get() : MipLevelsOfPixelCopy(texture);
+    texture.StartDecoding(Jobs::Urgency::Awaited);
+    const auto decoding = std::exchange(texture._decoding, std::nullopt);
+    const std::vector<MipLevel>& levels = decoding->Get();
     copy.defersFullSize = texture.DefersFullSize();
     if (copy.defersFullSize)
         copy.levels.push_back(0);
+    AddLevels(copy, levels);
+}
+
+void GpuTextures::AddLevels(Copy& copy, std::span<const MipLevel> levels) const
+{
     for (const MipLevel& level : levels)
         copy.levels.push_back(MakeLevel(level.size, _colorFormat, level.bytes.data()));
 }

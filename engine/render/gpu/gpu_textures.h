@@ -48,6 +48,7 @@ private:
 
     Copy& CopyOf(const Texture& texture);
     void Upload(const Texture& texture, Copy& copy) const;
+    void AddLevels(Copy& copy, std::span<const MipLevel> levels) const;
     /// The level to draw with when the first is wanted.
     size_t FetchFullSize(const Texture& texture, Copy& copy) const;
     static void DropFullSize(Copy& copy);
