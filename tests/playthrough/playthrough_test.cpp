@@ -9,8 +9,6 @@
 #include "tests/playthrough/progress.h"
 #include "tests/playthrough/waiting.h"
 
-#include <fstream>
-
 namespace test {
 namespace {
 
@@ -80,14 +78,6 @@ struct Sitting {
             player.FinishLevel(betweenSteps);
         }
         EXPECT_TRUE(WaitUntil(stage, AreCreditsShowing, 5));
-    }
-
-    std::map<std::string, std::string> SavedFiles() const
-    {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(stage.DataFolder()))
-            files[entry.path().filename()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-        return files;
     }
 
     Stage stage;
@@ -174,9 +164,9 @@ TEST(Playthrough, ReachesTheCreditsByMouseAndSavesTheSameFilesEachTime)
     const auto play = [] {
         Sitting sitting;
         // A level's file goes when the level is finished, so the files are noted all along the way.
-        std::vector<std::map<std::string, std::string>> history;
-        sitting.PlayToTheCredits([&] { history.push_back(sitting.SavedFiles()); });
-        history.push_back(sitting.SavedFiles());
+        std::vector<Files> history;
+        sitting.PlayToTheCredits([&] { history.push_back(ReadFiles(sitting.stage.DataFolder())); });
+        history.push_back(ReadFiles(sitting.stage.DataFolder()));
         return history;
     };
     const auto first = play();

@@ -19,9 +19,4 @@ inline auto EveryScene()
     return testing::ValuesIn(names);
 }
 
-inline std::string NamedAfterScene(const testing::TestParamInfo<std::string>& test)
-{
-    return test.param;
-}
-
 } // namespace test

@@ -1,6 +1,7 @@
 #include "engine/scene/content_files.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/template_expansion.h"
+#include "tests/playthrough/menu_visits.h"
 #include "tests/reliability/every_scene.h"
 #include "tests/reliability/mutation.h"
 #include "tests/reliability/trial.h"
@@ -67,7 +68,7 @@ TEST_P(MutatedScenes, AreRefusedOrPlayed)
     stage.Log().TakeWarnings();
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, MutatedScenes, EveryScene(), NamedAfterScene);
+INSTANTIATE_TEST_SUITE_P(Every, MutatedScenes, EveryScene(), NameOfParameter);
 
 } // namespace
 } // namespace test

@@ -1,5 +1,7 @@
-#include "engine/scene/scene_loader.h"
-#include "game/flow/game_manager.h"
+#include "core/ui/popup_service.h"
+#include "tests/playthrough/auto_player.h"
+#include "tests/playthrough/menu_visits.h"
+#include "tests/playthrough/waiting.h"
 #include "tests/reliability/every_scene.h"
 #include "tests/reliability/monkey.h"
 #include "tests/reliability/trial.h"
@@ -8,9 +10,7 @@
 namespace test {
 namespace {
 
-using Vesk2::GameManager;
-
-constexpr int kFramesInARound = 1000;
+constexpr int kFramesInARound = 2000;
 
 class RandomInput : public TestWithParam<std::string> {
 protected:
@@ -35,7 +35,6 @@ protected:
     }
 
     static bool IsAsking() { return PopupService::instance()->IsOpen(); }
-    static bool IsIn(bool (*kind)(std::string_view)) { return kind(World::Get().ActiveSceneName()); }
 
     void Answer(const std::string& button)
     {
@@ -44,17 +43,22 @@ protected:
         stage.StepFor(1);
     }
 
-    void ExpectToGetControlBack()
+    /// So that the monkey meets every stretch of a level, with quests under way.
+    void PlayPartOfTheLevel()
+    {
+        AutoPlayer player(hand);
+        for (int steps = dice.Range(0, 60); steps > 0 && IsInLevel(); --steps)
+            player.TakeStep();
+        if (SceneName() != GetParam())
+            StartAgain();
+    }
+
+    void FinishTheLevel()
     {
         if (IsAsking())
             Answer("NoButton");
-        EXPECT_TRUE(stage.StepUntil(
-            [] {
-                return !SceneLoader::Get().IsLoading() &&
-                       (!IsIn(Vesk2::Vesk2ScenesExtensions::IsLevel) || GameManager::instance()->AllowGameplayInput());
-            },
-            120));
-        stage.StepFor(1);
+        if (IsInLevel())
+            AutoPlayer(hand).FinishLevel();
     }
 
     /// Escape leads to the menu, and from there out of the game.
@@ -66,26 +70,28 @@ protected:
                 Answer("YesButton");
             stage.StepFor(2);
         }
-        EXPECT_TRUE(Application::IsQuitting()) << "stuck in " << World::Get().ActiveSceneName();
+        EXPECT_TRUE(Application::IsQuitting()) << "stuck in " << SceneName();
     }
 
     Stage stage;
+    MouseHand hand{stage};
     RandomGenerator dice = Trial::Dice();
 };
 
-TEST_P(RandomInput, BreaksNothingAndLeavesAWayOut)
+TEST_P(RandomInput, BreaksNothingAndLeavesAWayOn)
 {
-    for (int round = Trial::Rounds(2, 1'000'000 / kFramesInARound, kSceneCount); round > 0 && !HasFailure(); --round) {
+    for (int round = Trial::Rounds(1, 1'000'000 / kFramesInARound, kSceneCount); round > 0 && !HasFailure(); --round) {
         SCOPED_TRACE(fmt::format("with {} rounds to go", round));
         StartAgain();
+        PlayPartOfTheLevel();
         LetTheMonkeyPlay();
-        ExpectToGetControlBack();
+        FinishTheLevel();
         ExpectAWayOut();
         EXPECT_THAT(stage.Log().TakeErrors(), IsEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, RandomInput, EveryScene(), NamedAfterScene);
+INSTANTIATE_TEST_SUITE_P(Every, RandomInput, EveryScene(), NameOfParameter);
 
 } // namespace
 } // namespace test

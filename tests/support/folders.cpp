@@ -1,6 +1,8 @@
 #include "tests/support/folders.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace test {
@@ -8,6 +10,14 @@ namespace test {
 std::filesystem::path BuildFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+Files ReadFiles(const std::filesystem::path& folder)
+{
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    return files;
 }
 
 TemporaryFolder::TemporaryFolder()
