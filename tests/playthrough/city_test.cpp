@@ -1,0 +1,99 @@
+#include "engine/camera/camera_brain.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/world/avatar/player_controller.h"
+#include "tests/playthrough/aiming.h"
+#include "tests/playthrough/auto_player.h"
+#include "tests/playthrough/floors.h"
+#include "tests/playthrough/menu_visits.h"
+#include "tests/playthrough/waiting.h"
+#include "tests/playthrough/walking.h"
+
+namespace test {
+namespace {
+
+/// What only this level does, and a playthrough would not miss.
+class City : public testing::Test {
+protected:
+    City()
+    {
+        stage.Start();
+        StepIntoPainting(hand, "City");
+        WaitForTurn(stage);
+    }
+
+    void PlayUntil(const std::string& step)
+    {
+        do
+            player.TakeStep();
+        while (player.LastStep() != step);
+    }
+
+    void QuitAndContinue()
+    {
+        stage.Restart();
+        stage.Start();
+        ContinueGame(hand);
+        WaitForTurn(stage);
+    }
+
+    void WalkTo(const std::string& painting, Vec2 point)
+    {
+        Walk(hand, {Stage::Object(painting).Position() + Vec3(point, 0)}, [] { return false; });
+    }
+
+    static bool Faces(const std::string& onlooker)
+    {
+        const bool looksLeft = Stage::Get<SpriteRenderer>(onlooker + "/Answer").FlipX();
+        return looksLeft == (Feet().x < Stage::Object(onlooker).Position().x);
+    }
+
+    static std::string_view Look() { return EnumName(Vesk2::PlayerController::instance()->CurrentPlayerType()); }
+
+    Stage stage;
+    MouseHand hand{stage};
+    AutoPlayer player{hand};
+};
+
+TEST_F(City, QuittingBeforeTheRogueHasCutLeavesATearToMend)
+{
+    ASSERT_TRUE(TapOn(hand, Stage::Object("Tavrel/Touch")));
+    Wait(stage, 2);
+    ASSERT_TRUE(Stage::Object("Street/Rogue").IsActiveSelf());
+    QuitAndContinue();
+
+    EXPECT_FALSE(Stage::Object("Street/Rogue").IsActiveSelf());
+    EXPECT_EQ(CameraBrain::First()->ActiveVirtualCamera()->Owner().Path(), "Street/Camera");
+    EXPECT_FALSE(Stage::Object("Newspaper4").IsActiveSelf());
+    EXPECT_THAT(Stage::Object("Street/Torn").LocalScale(), IsNear(Vec3(1), 0.001F));
+    PlayUntil("tap Street/Newspaper4");
+}
+
+TEST_F(City, TheCrowdTurnsItsBackUntilItHasItsPapers)
+{
+    EXPECT_FALSE(Faces("Maid") || Faces("Granny"));
+    PlayUntil("use Street/Hatch/Open/ToSouterrain");
+    QuitAndContinue();
+    PlayUntil("use Souterrain/ToStreet");
+    WalkTo("Street", {0, -3.5F});
+    EXPECT_TRUE(Faces("Maid") && Faces("Granny"));
+}
+
+TEST_F(City, TheAvatarClimbsOnTheLadderAndTheSheetsAndWalksOffThem)
+{
+    PlayUntil("use Balcony/Sheets/Open/ToRoof");
+    EXPECT_EQ(Look(), "Climbing");
+    WalkTo("RoofLeft", {-3, -1});
+    EXPECT_EQ(Look(), "Normal");
+    WalkTo("RoofLeft", {-3.9F, -2.5F});
+    EXPECT_EQ(Look(), "Climbing");
+
+    PlayUntil("use RoofLeft/ToBalcony");
+    EXPECT_EQ(Look(), "Climbing");
+    WalkTo("Balcony", {5, -2.5F});
+    EXPECT_EQ(Look(), "Normal");
+    WalkTo("Balcony", {5.3F, -0.8F});
+    EXPECT_EQ(Look(), "Climbing");
+}
+
+} // namespace
+} // namespace test
