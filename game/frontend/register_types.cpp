@@ -9,11 +9,12 @@
 #include "game/frontend/option_menu.h"
 #include "game/frontend/overlay_ui.h"
 #include "game/frontend/subscribe_form.h"
+#include "game/frontend/upright_layout.h"
 #include "game/frontend/visibility.h"
 
 void RegisterFrontendTypes(engine::TypeRegistry& types)
 {
     types.Add<GlobalGameSettings, MainMenuManager, Vesk2MenuGallery, MenuLevelScreen, OptionMenu, LanguageMenu,
               LanguageOption, AboutMenu, SubscribeForm, OverlayUI, GameModeDependantVisibility,
-              StorePageDependantVisibility>();
+              StorePageDependantVisibility, UprightPlace, UprightWidth>();
 }

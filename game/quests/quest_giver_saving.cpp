@@ -7,7 +7,9 @@ using namespace engine;
 
 QuestGiverData QuestGiver::ToRecord() const
 {
-    QuestGiverData record{_currentQuest, _active, {}, ReferenceId()};
+    // A restore takes an inactive giver without quests for finished, which one that is still asleep is not.
+    const bool isActive = _quests.empty() ? !_hasRetired : _active;
+    QuestGiverData record{_currentQuest, isActive, {}, ReferenceId()};
     for (const Ref<HOQuest>& quest : _quests)
         record.QuestsData.push_back(quest->ToRecord());
     return record;

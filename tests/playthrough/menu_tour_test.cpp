@@ -56,8 +56,8 @@ protected:
             EXPECT_EQ(canvas.IsActiveAndEnabled(), each == panel) << each << " in " << shot;
         }
         EXPECT_THAT(OverflowingTexts(), IsEmpty());
-        // Pictures take most of this test's time, and one is enough to show another shape of window.
-        if (Screen::Size() == kUsualScreen || panel == "Main")
+        // Pictures take most of this test's time, and one is enough to show another shape of the wide layout.
+        if (Screen::Size() == kUsualScreen || Screen::Aspect() < 1 || panel == "Main")
             Stage::SaveShot(fmt::format("menu_{}_{}", GetParam().language, shot));
     }
 

@@ -1,6 +1,7 @@
 #include "core/services/web_settings.h"
 #include "core/ui/bl_toggle.h"
 #include "engine/localization/localization.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -112,6 +113,24 @@ TEST_F(Menu, TheGalleryStopsAtItsEnds)
     gallery.GoToNextLevel_UE();
     gallery.GoToPreviousLevel_UE();
     EXPECT_TRUE(isLeftOn("OutroBay"));
+}
+
+TEST_F(Menu, AnUprightScreenHasLargeButtonsAndTurningItBackRestoresAll)
+{
+    const auto heightOf = [](const char* button) {
+        const float pixelsPerUnit = static_cast<float>(Screen::Height()) / 2 / Camera::Main()->OrthographicSize();
+        return Stage::Get<RectTransform>(button).WorldRect().Size().y * pixelsPerUnit;
+    };
+    const auto wide = std::pair(ScreenPointOf("Quit"), heightOf("Quit"));
+    for (const Vec2Int screen : {Vec2Int(540, 960), Vec2Int(768, 960)}) {
+        Feed::Resize(screen);
+        stage.Step(3);
+        EXPECT_GT(heightOf("Quit"), 44);
+        EXPECT_GT(ScreenPointOf("Quit").y, heightOf("Quit") / 2);
+    }
+    Feed::Resize({1280, 720});
+    stage.Step(3);
+    EXPECT_EQ(std::pair(ScreenPointOf("Quit"), heightOf("Quit")), wide);
 }
 
 TEST_F(Menu, TheEndingsMusicPlaysUnderTheCreditsUntilTheMainPanel)

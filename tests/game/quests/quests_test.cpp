@@ -305,6 +305,16 @@ TEST_F(Quests, SleepingGiverKeepsItsBadgeWhenWokenAfterItsRestore)
     EXPECT_TRUE(Stage::Object("Painter/Wish").IsActiveInHierarchy());
 }
 
+TEST_F(Quests, SleepingGiverWithoutQuestsIsNotFinishedByARestore)
+{
+    Enter({.field = R"(Pianist: {template: templates/quests/giver, position: [4, -2], with: {
+                           sheet: father, minigame: Piano, awake: false}},)"});
+    Reload();
+    EXPECT_FALSE(Giver("Pianist").Active());
+    Giver("Pianist").ActivateQuestGiver(true);
+    EXPECT_TRUE(Giver("Pianist").Active());
+}
+
 TEST_F(Quests, HintsMarkWhatIsLeftInThisPainting)
 {
     Enter({.field = "Tear: {Hole: {guid2: tear, _objectsHiddenByHole: [Easel1]}},"});
@@ -326,6 +336,17 @@ TEST_F(Quests, HintsMarkWhatIsLeftInThisPainting)
     Settle();
     Tap("HintsSwitch");
     Tap("Hint");
+    EXPECT_TRUE(PopupService::instance()->ActivePopup);
+}
+
+TEST_F(Quests, WithoutAnActivePaintingThereIsNothingToHintAt)
+{
+    Enter();
+    TapGiver();
+    LevelManager::instance()->OnEnterScreen_UE(Stage::Object("Deeds"));
+    Settle();
+    Tap("Hint");
+    EXPECT_FALSE(HintMarker());
     EXPECT_TRUE(PopupService::instance()->ActivePopup);
 }
 

@@ -230,11 +230,16 @@ children:
   D: {template: templates/stitching/hole, position: [0, 2], with: {to: [2]}}
   A: {template: templates/stitching/hole, position: [-3, 0], with: {to: [1, 2, 3, -1, 4]}}
   C: {template: templates/stitching/hole, position: [3, 0], with: {to: [0, 1]}}
+  Stray: {template: templates/stitching/hole, position: [0, -2], with: {to: []}}
 )");
     EXPECT_THAT(Puzzle().Nodes()[0]->neighboursIndex, ElementsAre(1, 2));
     EXPECT_EQ(Puzzle().Owner().Children()[2]->Name(), "Node 2");
     ASSERT_EQ(Puzzle().PuzzleLines().size(), 4);
     EXPECT_EQ(Puzzle().PuzzleLines()[2]->Owner().Name(), "Line 2-1 Mask");
+
+    // No puzzle has been built with this one.
+    Drag(mouse, {Stage::Object("Stray").Position()});
+    EXPECT_THAT(Patched(), IsEmpty());
 
     // Only the smaller end lists this one, so it is no seam.
     Drag(mouse, {Hole(0), Hole(2)});
