@@ -91,8 +91,16 @@ TEST_F(City, TheAvatarClimbsOnTheLadderAndTheSheetsAndWalksOffThem)
     EXPECT_EQ(Look(), "Climbing");
     WalkTo("Balcony", {5, -2.5F});
     EXPECT_EQ(Look(), "Normal");
-    WalkTo("Balcony", {5.3F, -0.8F});
+
+    // With all cats found, their mistress's portrait fetches the avatar from the sheets.
+    PlayUntil("use Salon/Doors/Open/ToBalcony");
+    WalkTo("Balcony", {5.3F, 0.8F});
     EXPECT_EQ(Look(), "Climbing");
+    Wait(stage, 1);
+    ASSERT_TRUE(TapOn(hand, Stage::Object("Quests/Portrait")));
+    Wait(stage, 3);
+    EXPECT_GT(Feet().y, Stage::Object("RoofLeft").Position().y - 2);
+    EXPECT_EQ(Look(), "Normal");
 }
 
 } // namespace
