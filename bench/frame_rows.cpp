@@ -19,7 +19,7 @@ constexpr double kLongLookSeconds = 2;
 struct Screen {
     Vesk2Scenes level{};
     std::string name;
-    double ratio = 0;
+    double work = 0;
 };
 
 double CompareFrames(const std::string& name, const std::function<void()>& frame, BareLoop& bare, double seconds)
@@ -35,14 +35,26 @@ double CompareWalking(const std::string& name, GameRun& game, BareLoop& bare, do
         name, [&game] { game.RunWalkingFrame(); }, bare, seconds);
 }
 
-Screen FindHeaviestScreen(GameRun& game, BareLoop& bare)
+/// The working time of all threads, because a few frames by the clock would only find the unluckiest screen.
+double WorkOfAWalkingFrame(GameRun& game)
+{
+    constexpr size_t kFrames = 11;
+    std::vector<double> times(kFrames);
+    for (double& time : times)
+        time = TimeOf([&game] { game.RunWalkingFrame(); }, ProcessTime);
+    return Median(times);
+}
+
+Screen FindHeaviestScreen(GameRun& game)
 {
     Screen heaviest;
     for (const Vesk2Scenes level : kLevels) {
         game.GoTo(level);
         game.TourPaintings([&](const std::string& name) {
-            if (const double ratio = CompareWalking(name, game, bare, kGlanceSeconds); ratio > heaviest.ratio)
-                heaviest = {level, name, ratio};
+            const double work = WorkOfAWalkingFrame(game);
+            fmt::print(stderr, "  {}: {:.1f} ms of work\n", name, work * 1000);
+            if (work > heaviest.work)
+                heaviest = {level, name, work};
         });
     }
     if (heaviest.name.empty())
@@ -70,10 +82,9 @@ double HeaviestFrame()
 {
     GameRun game(Drawing::EveryFrame);
     game.StartInMenu();
-    BareLoop bare;
-    const Screen heaviest = FindHeaviestScreen(game, bare);
+    const Screen heaviest = FindHeaviestScreen(game);
 
-    // The worst of many glances is partly the unluckiest, so that screen is measured afresh.
+    BareLoop bare;
     double ratio = 0;
     game.GoTo(heaviest.level);
     game.TourPaintings([&](const std::string& name) {

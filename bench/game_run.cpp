@@ -127,7 +127,7 @@ void GameRun::RunWalkingFrame()
 
 void GameRun::Settle()
 {
-    constexpr int kCalmFrames = 12;
+    constexpr int kCalmFrames = 8;
     constexpr int kMostFrames = 300;
     Input::Queue(Raw::MousePress{MouseButton::Left, false});
     _framesWalked = 0;
@@ -135,6 +135,8 @@ void GameRun::Settle()
         RunFrame(Time::kLongestDelta);
         calm = GameManager::instance()->InCutScene() ? 0 : calm + 1;
     }
+    if (!SceneLoader::Get().IsLoading())
+        Jobs::Get().WaitUntilIdle();
 }
 
 } // namespace bench

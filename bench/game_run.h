@@ -28,7 +28,7 @@ public:
 
     /// Runs one frame to its last pixel.
     void RunFrame(float seconds = kFrame);
-    /// Hurries through cutscenes, fades and camera moves.
+    /// Hurries through cutscenes, fades and camera moves, and waits for what is decoded in the background.
     void Settle();
     /// Goes there as the game does, behind the loading screen, up to the end of the new scene's first frame.
     void GoTo(Vesk2Scenes scene);

@@ -46,6 +46,11 @@ double ThreadTime()
     return ReadClock(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double ProcessTime()
+{
+    return ReadClock(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double ResidentMemory()
 {
     return ReadMemoryStatus("VmRSS:");

@@ -10,6 +10,8 @@ namespace bench {
 double Now();
 /// How long the calling thread has been working, which leaves out waits and other threads.
 double ThreadTime();
+/// The same for all threads together.
+double ProcessTime();
 
 double ResidentMemory();
 double PeakResidentMemory();

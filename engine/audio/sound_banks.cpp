@@ -36,8 +36,12 @@ void SoundBanks::Load(std::string_view name)
 void SoundBanks::Unload(std::string_view name)
 {
     const SoundId id = SoundId::OfBank(name);
-    if (_banks.contains(id) && !_project.banks.at(id).resident)
-        _banks.erase(id);
+    if (!_banks.contains(id) || _project.banks.at(id).resident)
+        return;
+    // One sound that plays on must not keep the samples of all. Its voice has its own, and can restart from its file.
+    for (auto& [file, clip] : _banks[id]->clips)
+        clip.samples = {};
+    _banks.erase(id);
 }
 
 std::shared_ptr<const LoadedBank> SoundBanks::Find(SoundId id) const
@@ -65,7 +69,7 @@ std::future<LoadedBank::Clips> SoundBanks::StartReading(SoundId id) const
             clips[file] = ReadClip(file, decode);
         return clips;
     };
-    return Jobs::Get().Run(std::move(read), Jobs::Urgency::Background);
+    return Jobs::Get().Run(std::move(read), _output.IsLive() ? Jobs::Urgency::Background : Jobs::Urgency::Awaited);
 }
 
 bool SoundBanks::TryToFinish(Job& job) const

@@ -1,6 +1,7 @@
 #include "engine/base/jobs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -10,7 +11,7 @@ constexpr unsigned kMostWorkers = 8;
 
 } // namespace
 
-Jobs::Jobs()
+Jobs::Jobs(bool holdsBackground) : _holdsBackground(holdsBackground)
 {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers);
     for (unsigned i = 0; i < count; ++i)
@@ -22,6 +23,13 @@ Jobs::~Jobs()
     const std::scoped_lock lock(_mutex);
     _stopping = true;
     _changed.notify_all();
+}
+
+void Jobs::HoldBackground(bool held)
+{
+    const std::scoped_lock lock(_mutex);
+    if (std::exchange(_holdsBackground, held) != held)
+        _changed.notify_all();
 }
 
 void Jobs::WaitUntilIdle() const
@@ -42,8 +50,9 @@ void Jobs::Work(bool takesBackground)
 {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock,
-                      [&] { return _stopping || !_awaited.empty() || (takesBackground && !_background.empty()); });
+        _changed.wait(lock, [&] {
+            return _stopping || !_awaited.empty() || (takesBackground && !_holdsBackground && !_background.empty());
+        });
         if (_stopping)
             return;
         Queue& queue = _awaited.empty() ? _background : _awaited;

@@ -16,7 +16,7 @@ namespace engine {
 /// Worker threads for reading and decoding content. A job must not touch objects, handles or other services.
 class Jobs : public Service<Jobs> {
 public:
-    Jobs();
+    explicit Jobs(bool holdsBackground = false);
     /// Finishes the jobs that are running and drops the rest.
     ~Jobs();
 
@@ -37,6 +37,9 @@ public:
         return result;
     }
 
+    /// While held, no background job begins, so that all cores are there for what the player is waiting for.
+    void HoldBackground(bool held);
+    /// Not while background jobs are held.
     void WaitUntilIdle() const;
 
 private:
@@ -50,6 +53,7 @@ private:
     Queue _awaited;
     Queue _background;
     size_t _unfinished = 0;
+    bool _holdsBackground;
     bool _stopping = false;
     std::vector<std::jthread> _workers;
 };

@@ -50,11 +50,12 @@ struct Runtime::Services {
     explicit Services(RuntimeOptions runOptions) : options(std::move(runOptions)) {}
 
     const RuntimeOptions options;
+    bool isStarting = false;
 
     Time time{options.startDate};
     Random random{options.seed};
     ContentFiles files{options.contentFolder};
-    Jobs jobs;
+    Jobs jobs{/*holdsBackground=*/!options.isRepeatable};
 
     ProjectSettings project;
     TypeRegistry types;
@@ -115,7 +116,9 @@ void Runtime::Start(const std::string& firstScene)
         throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 
     _services->scenes.LoadResident(_services->project.ResidentScene());
+    _services->isStarting = true;
     RunFrame(0);
+    _services->isStarting = false;
     if (!_services->scenes.LoadNow(name))
         throw std::runtime_error(fmt::format("the scene '{}' cannot be loaded", name));
 }
@@ -165,6 +168,7 @@ void Runtime::RunFrame(float seconds)
     all.audio.Update(seconds);
 
     all.preferences.Update();
+    all.jobs.HoldBackground(!all.options.isRepeatable && (all.isStarting || all.scenes.IsLoading()));
 }
 
 void Runtime::Quit()

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_event_ref.h"
 #include "engine/scene/read_value.h"
 #include "game/audio/sound_ids.h"
+#include "tests/support/folders.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sound_rig.h"
 #include "tests/support/sound_spy.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace test {
 namespace {
@@ -139,6 +141,21 @@ TEST(Audio, WithoutADeviceItWarnsOnceAndPlaysSilently)
         std::exit(OpenDeviceOutput()->IsLive() ? 1 : 0);
     };
     EXPECT_EXIT(open(), testing::ExitedWithCode(0), "playing silently");
+}
+
+TEST(Audio, OnADeviceAStreamPlaysToItsEndWithoutWaitingForFrames)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        const auto output = OpenDeviceOutput();
+        // Some seconds of sound, which is more than is ever queued at once, at eight times the speed.
+        const auto voice = output->Play({BuildFolder() / "content/sound/piano/high.ogg"}, false);
+        const bool starts = output->IsLive() && voice->Update(0, 1, 8);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return starts && !voice->Update(0, 1, 8);
+    };
+    EXPECT_EXIT(std::exit(play() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(Audio, ALevelsEventsNeedItsBankToStartButNotToGoOn)
