@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs whichever packages of packages.txt are missing. Does nothing when none is.
+# Installs whichever packages of packages.txt and of the arguments are missing. Does nothing when none is.
 set -euo pipefail
 mapfile -t packages < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+packages+=("$@")
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     [ -e "$(dirname "$0")/../build/release/build.ninja" ] && exit 0
