@@ -13,6 +13,14 @@ SoundClip ReadClip(const std::filesystem::path& file, bool decode)
     return {file, decode ? SoundFile(file).ReadAll() : Samples()};
 }
 
+/// For a bank that was unloaded. One sound that plays on must not keep the samples of all: its voice has its own, and
+/// can start again from its file.
+void DropSamples(LoadedBank& bank)
+{
+    for (auto& [file, clip] : bank.clips)
+        clip.samples = {};
+}
+
 } // namespace
 
 SoundBanks::SoundBanks(const SoundProject& project, const SoundOutput& output) : _project(project), _output(output)
@@ -38,9 +46,7 @@ void SoundBanks::Unload(std::string_view name)
     const SoundId id = SoundId::OfBank(name);
     if (!_banks.contains(id) || _project.banks.at(id).resident)
         return;
-    // One sound that plays on must not keep the samples of all. Its voice has its own, and can restart from its file.
-    for (auto& [file, clip] : _banks[id]->clips)
-        clip.samples = {};
+    DropSamples(*_banks[id]);
     _banks.erase(id);
 }
 
@@ -80,6 +86,8 @@ bool SoundBanks::TryToFinish(Job& job) const
     try {
         job.bank->clips = job.clips.get();
         job.bank->state = LoadedBank::State::Ready;
+        if (Find(SoundId::OfBank(job.bankName)) != job.bank)
+            DropSamples(*job.bank);
     } catch (const std::exception& error) {
         job.bank->state = LoadedBank::State::Failed;
         Log::Error("Sound bank '{}' failed to load: {}", job.bankName, error.what());
