@@ -1,8 +1,10 @@
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/scene_loader.h"
 #include "game/flow/game_manager.h"
 #include "game/quests/hidden_object.h"
 #include "game/quests/ho_quest.h"
 #include "game/world/avatar/player.h"
+#include "game/world/level/hole.h"
 #include "game/world/level/marker.h"
 #include "game/world/level/outro_door.h"
 #include "game/world/triggers/action_triggers.h"
@@ -12,6 +14,8 @@
 #include "tests/playthrough/menu_visits.h"
 #include "tests/playthrough/waiting.h"
 #include "tests/support/feed.h"
+
+#include <set>
 
 namespace test {
 namespace {
@@ -117,6 +121,19 @@ TEST_P(LevelLayout, EveryHiddenObjectHasOneQuestAndRoomForAFinger)
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelLayout, testing::ValuesIn(kLevels), NameOfParameter);
+
+TEST(Tears, NoTwoAskForTheSamePuzzles)
+{
+    Stage stage;
+    stage.Start("StartMenu");
+    std::set<int> taken;
+    for (const std::string& level : kLevels) {
+        ASSERT_TRUE(SceneLoader::Get().LoadNow(level));
+        for (const Ref<Hole>& tear : Every<Hole>())
+            EXPECT_TRUE(taken.insert(tear->OspNiveau()).second) << level << ": " << tear->Owner().Path();
+    }
+    EXPECT_FALSE(taken.empty());
+}
 
 } // namespace
 } // namespace test

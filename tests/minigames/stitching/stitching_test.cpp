@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Vesk2::GameManager;
 
-constexpr int kDifficulties = 6;
+constexpr int kDifficulties = 16;
 
 /// Three holes in a row, and a fourth above the middle one that makes a triangle with the last.
 constexpr const char* kFlag = R"(
@@ -253,7 +253,7 @@ children:
 
 TEST_F(Stitching, TheThreadSoundsOnlyWhileTheNeedleMoves)
 {
-    Enter(5);
+    Enter(kDifficulties - 1);
     Drag(mouse, {Hole(1), Hole(0), Hole(3), Hole(1), Hole(2), Hole(5), {2, -1, 0}});
     SoundSpy sounds;
     const auto restartsAfterResting = [&](float seconds, float x) {
