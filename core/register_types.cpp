@@ -13,14 +13,14 @@
 
 void RegisterCoreTypes(engine::TypeRegistry& types)
 {
-    RegisterDebugToolTypes(types);
-    RegisterGeometryTypes(types);
     RegisterCoreCameraTypes(types);
+    RegisterDebugToolTypes(types);
     RegisterFoundationTypes(types);
+    RegisterGeometryTypes(types);
     RegisterHelperTypes(types);
-    RegisterStructureTypes(types);
-    RegisterUiKitTypes(types);
     RegisterServiceTypes(types);
-    RegisterTweeningTypes(types);
+    RegisterStructureTypes(types);
     RegisterTimelineTypes(types);
+    RegisterTweeningTypes(types);
+    RegisterUiKitTypes(types);
 }

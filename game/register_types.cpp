@@ -17,18 +17,18 @@
 
 void RegisterGameTypes(engine::TypeRegistry& types)
 {
-    RegisterShapeTypes(types);
-    RegisterFrameWallTypes(types);
-    RegisterWorldCameraTypes(types);
     RegisterAudioTypes(types);
-    RegisterQuestTypes(types);
-    RegisterWorldTypes(types);
-    RegisterGameInputTypes(types);
-    RegisterFlowTypes(types);
-    RegisterFrontendTypes(types);
     RegisterAvatarTypes(types);
-    RegisterFigureTypes(types);
     RegisterBehaviourTypes(types);
+    RegisterFigureTypes(types);
+    RegisterFlowTypes(types);
+    RegisterFrameWallTypes(types);
+    RegisterFrontendTypes(types);
+    RegisterGameInputTypes(types);
     RegisterLevelTypes(types);
+    RegisterQuestTypes(types);
+    RegisterShapeTypes(types);
     RegisterTriggerTypes(types);
+    RegisterWorldCameraTypes(types);
+    RegisterWorldTypes(types);
 }

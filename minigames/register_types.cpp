@@ -11,9 +11,9 @@
 void RegisterMinigameTypes(engine::TypeRegistry& types)
 {
     types.Add<MinigamesPlayerController>();
-    RegisterStitchingTypes(types);
+    RegisterPaintLayersTypes(types);
     RegisterPianoTypes(types);
     RegisterSpotDifferenceTypes(types);
+    RegisterStitchingTypes(types);
     RegisterTurtleRaceTypes(types);
-    RegisterPaintLayersTypes(types);
 }

@@ -1,14 +1,8 @@
 #include "core/foundation/string_extensions.h"
 
+#include "engine/text/letters.h"
+
 namespace Brackenloft::Core::StringExtensions {
-namespace {
-
-bool ContinuesCodePoint(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-} // namespace
 
 std::string Reverse(std::string_view text)
 {
@@ -16,7 +10,7 @@ std::string Reverse(std::string_view text)
     reversed.reserve(text.size());
     while (!text.empty()) {
         size_t start = text.size() - 1;
-        while (start > 0 && ContinuesCodePoint(text[start]))
+        while (start > 0 && engine::ContinuesCodePoint(text[start]))
             --start;
         reversed += text.substr(start);
         text = text.substr(0, start);

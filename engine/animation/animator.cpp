@@ -10,8 +10,7 @@ void Animator::Describe(Type<Animator>& type)
     type.Property("controller", &Animator::Controller, &Animator::SetController)
         .Field("speed", &Animator::_speed)
         .Operation("Play", &Animator::Play)
-        .Operation("SetTrigger", &Animator::SetTrigger)
-        .Operation("ResetTrigger", &Animator::ResetTrigger);
+        .Operation("SetTrigger", &Animator::SetTrigger);
 }
 
 void Animator::SetFloat(const std::string& name, float value)
@@ -124,9 +123,6 @@ void Animator::AdvanceLayer(int layerIndex, float seconds)
 
 void Animator::FollowTransitions(Playhead& head)
 {
-    for (const AnimatorTransition& transition : head.layer->fromAny)
-        if (transition.to != head.state && TryTransition(head, transition))
-            return;
     const AnimatorState& state = head.State();
     for (const AnimatorTransition& transition : state.transitions)
         if (TryTransition(head, transition))

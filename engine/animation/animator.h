@@ -18,7 +18,6 @@ public:
     void SetInteger(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(const std::string& name, float value);
     void SetTrigger(const std::string& name) { SetBool(name, true); }
-    void ResetTrigger(const std::string& name) { SetBool(name, false); }
     bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
     float GetFloat(const std::string& name) const;
 

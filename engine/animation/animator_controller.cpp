@@ -30,15 +30,13 @@ public:
     {
     }
 
-    AnimatorLayer ReadLayer(std::string name, const DataNode* fromAny) const
+    AnimatorLayer ReadLayer(std::string name) const
     {
         if (_states.AsMap().empty())
             throw ContentError(_states, "a layer needs a state");
         AnimatorLayer layer{std::move(name)};
         for (const DataNode& entry : _states.items)
             layer.states.push_back(ReadState(entry));
-        if (fromAny != nullptr)
-            layer.fromAny = ReadTransitions(*fromAny);
         return layer;
     }
 
@@ -160,7 +158,6 @@ void AnimatorController::Describe(Type<AnimatorController>& type)
 {
     type.Field("parameters", &AnimatorController::_authoredParameters)
         .Field("states", &AnimatorController::_authoredStates)
-        .Field("fromAny", &AnimatorController::_authoredFromAny)
         .Field("layers", &AnimatorController::_authoredLayers)
         .Field("fade", &AnimatorController::_fade);
 }
@@ -171,10 +168,10 @@ void AnimatorController::OnLoaded()
         _parameters.push_back(ReadParameter(entry));
     if (_authoredStates.IsNull())
         throw std::runtime_error("a controller needs states");
-    _layers.push_back(LayerReader(_authoredStates, _parameters, _fade).ReadLayer(kBaseLayerName, &_authoredFromAny));
+    _layers.push_back(LayerReader(_authoredStates, _parameters, _fade).ReadLayer(kBaseLayerName));
     for (const DataNode& layer : _authoredLayers.AsMap()) {
         const LayerReader reader(layer.Require("states"), _parameters, _fade);
-        _layers.push_back(reader.ReadLayer(layer.key, layer.Find("fromAny")));
+        _layers.push_back(reader.ReadLayer(layer.key));
     }
 }
 

@@ -65,8 +65,6 @@ struct AnimatorState {
 struct AnimatorLayer {
     std::string name;
     std::vector<AnimatorState> states;
-    /// Taken from any state but the one that they lead to.
-    std::vector<AnimatorTransition> fromAny;
 };
 
 /// The states, parameters and transitions that animators share.
@@ -83,7 +81,6 @@ public:
 private:
     DataNode _authoredParameters;
     DataNode _authoredStates;
-    DataNode _authoredFromAny;
     DataNode _authoredLayers;
     float _fade = 0;
 

@@ -9,7 +9,6 @@ class SmoothPath : public Component {
 public:
     static void Describe(Type<SmoothPath>& type);
 
-    const std::vector<Vec3>& Waypoints() const { return _waypoints; }
     std::vector<Vec3> WorldWaypoints() const;
 
 private:

@@ -34,8 +34,7 @@ void VirtualCameraBase::Describe(Type<VirtualCameraBase>& type)
 {
     type.Field("priority", &VirtualCameraBase::_priority)
         .Field("follow", &VirtualCameraBase::_follow)
-        .Field("lens", &VirtualCameraBase::_lens)
-        .Operation("SetPriority", &VirtualCameraBase::SetPriority);
+        .Field("lens", &VirtualCameraBase::_lens);
 }
 
 Ref<VirtualCameraBase> VirtualCameraBase::Foremost()

@@ -32,8 +32,6 @@ public:
     /// The brain that shows it, or would if it were live.
     Ref<CameraBrain> Brain() const;
 
-    int Priority() const { return _priority; }
-    void SetPriority(int priority) { _priority = priority; }
     Ref<SceneObject> Follow() const { return _follow; }
     void SetFollow(Ref<SceneObject> target) { _follow = target; }
 

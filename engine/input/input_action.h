@@ -36,7 +36,6 @@ public:
 
     const std::string& Name() const { return _name; }
     const std::string& Id() const { return _id; }
-    InputActionType ActionType() const { return _type; }
     const std::vector<InputBinding>& Bindings() const { return _bindings; }
 
     bool IsEnabled() const { return _isEnabled; }

@@ -11,7 +11,6 @@ class NavMeshAgent : public Component {
 public:
     static void Describe(Type<NavMeshAgent>& type);
 
-    float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
     /// While on, the object is turned half round its y axis when it walks left, and back when it walks right.
     void SetUpdateRotation(bool isOn) { _updateRotation = isOn; }
@@ -27,7 +26,6 @@ public:
     void ResetPath() { _corners.clear(); }
 
     /// A stopped agent keeps its path.
-    bool IsStopped() const { return _isStopped; }
     void SetStopped(bool stopped) { _isStopped = stopped; }
 
     /// Puts the object exactly there, on a surface or not, enabled or not, and forgets the path.

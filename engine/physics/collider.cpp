@@ -15,12 +15,6 @@ Collider::Collider() : _volume(std::make_unique<btCollisionObject>()) {}
 
 Collider::~Collider() = default;
 
-void Collider::SetCenter(Vec3 center)
-{
-    if (std::exchange(_center, center) != center)
-        ShapeChanged();
-}
-
 bool Collider::Overlaps(const Collider& other) const
 {
     const Bounds& own = WorldBounds();

@@ -16,9 +16,6 @@ public:
     Collider();
     ~Collider() override;
 
-    Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center);
-
     bool Overlaps(const Collider& other) const;
 
 protected:

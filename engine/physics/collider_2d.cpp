@@ -143,12 +143,6 @@ void CircleCollider2D::Describe(Type<CircleCollider2D>& type)
     type.Base<Collider2D>().Field("radius", &CircleCollider2D::_radius);
 }
 
-void CircleCollider2D::SetRadius(float radius)
-{
-    _radius = radius;
-    ShapeChanged();
-}
-
 void CircleCollider2D::Trace(Area& area) const
 {
     const Vec3 scale = glm::abs(Owner().WorldScale());

@@ -63,9 +63,6 @@ class CircleCollider2D : public Collider2D {
 public:
     static void Describe(Type<CircleCollider2D>& type);
 
-    float Radius() const { return _radius; }
-    void SetRadius(float radius);
-
 private:
     void Trace(Area& area) const override;
 

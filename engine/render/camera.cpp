@@ -27,7 +27,6 @@ void Camera::Describe(Type<Camera>& type)
         .Field("rect", &Camera::_rect)
         .Field("depth", &Camera::_depth)
         .Field("cullingMask", &Camera::_cullingMask)
-        .Field("clearFlags", &Camera::_clearFlags)
         .Field("backgroundColor", &Camera::_backgroundColor)
         .Field("targetTexture", &Camera::_targetTexture);
 }

@@ -6,14 +6,11 @@
 
 namespace engine {
 
-/// Whether a camera wipes its part of the target before it draws. Depth never carries over from another camera.
-enum class ClearFlags { SolidColor, Nothing };
-
-/// The bits of a camera's depth-texture mode.
-inline constexpr int kDepthTexture = 1;
+/// A bit of a camera's depth-texture mode.
 inline constexpr int kDepthNormalsTexture = 2;
 
-/// Draws what lies along its object's +z into a part of the screen, or of a render texture.
+/// Draws what lies along its object's +z into a part of the screen, or of a render texture. It wipes that part
+/// first, and depth never carries over from another camera.
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
@@ -30,9 +27,7 @@ public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     float NearClipPlane() const { return _nearClipPlane; }
-    void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
     float FarClipPlane() const { return _farClipPlane; }
-    void SetFarClipPlane(float distance) { _farClipPlane = distance; }
 
     /// Width over height: that of its pixels, unless one was set.
     float Aspect() const;
@@ -47,11 +42,9 @@ public:
     /// Cameras draw in ascending depth.
     float Depth() const { return _depth; }
     LayerMask CullingMask() const { return _cullingMask; }
-    ClearFlags GetClearFlags() const { return _clearFlags; }
     Color BackgroundColor() const { return _backgroundColor; }
     /// Empty for the screen.
     const AssetRef<RenderTexture>& TargetTexture() const { return _targetTexture; }
-    void SetTargetTexture(AssetRef<RenderTexture> target) { _targetTexture = std::move(target); }
     int DepthTextureMode() const { return _depthTextureMode; }
     void SetDepthTextureMode(int bits) { _depthTextureMode = bits; }
 
@@ -85,7 +78,6 @@ private:
     Rect _rect{0, 0, 1, 1};
     float _depth = 0;
     LayerMask _cullingMask = kAllLayers;
-    ClearFlags _clearFlags = ClearFlags::SolidColor;
     Color _backgroundColor = kBlack;
     AssetRef<RenderTexture> _targetTexture;
     int _depthTextureMode = 0;

@@ -14,26 +14,14 @@ public:
 
     const std::vector<Vec3>& Positions() const { return _positions; }
     void SetPositions(std::span<const Vec3> positions) { _positions.assign(positions.begin(), positions.end()); }
-    int PositionCount() const { return static_cast<int>(_positions.size()); }
     void SetPositionCount(int count) { _positions.resize(std::max(count, 0), Vec3(0)); }
     Vec3 GetPosition(int index) const { return _positions.at(index); }
     void SetPosition(int index, Vec3 position) { _positions.at(index) = position; }
 
-    bool UsesWorldSpace() const { return _useWorldSpace; }
-    void SetUseWorldSpace(bool use) { _useWorldSpace = use; }
-    bool Loops() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
-
-    float StartWidth() const { return _startWidth; }
-    float EndWidth() const { return _endWidth; }
     void SetWidths(float start, float end);
-    Color StartColor() const { return _startColor; }
-    Color EndColor() const { return _endColor; }
     void SetColors(Color start, Color end);
-
-    LineTextureMode TextureMode() const { return _textureMode; }
     void SetTextureMode(LineTextureMode mode) { _textureMode = mode; }
-    Vec2 TextureScale() const { return _textureScale; }
     void SetTextureScale(Vec2 scale) { _textureScale = scale; }
 
     Bounds WorldBounds() const override;

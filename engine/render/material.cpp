@@ -108,11 +108,6 @@ void Material::SetKeyword(const std::string& keyword, bool enabled)
     std::sort(_keywords.begin(), _keywords.end());
 }
 
-bool Material::IsKeywordEnabled(const std::string& keyword) const
-{
-    return std::find(_keywords.begin(), _keywords.end(), keyword) != _keywords.end();
-}
-
 std::string Material::GetTag(const std::string& tag) const
 {
     const auto entry = _tags.find(tag);

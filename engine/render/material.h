@@ -41,7 +41,6 @@ public:
 
     /// Each enabled keyword is defined in the shader's source.
     void SetKeyword(const std::string& keyword, bool enabled);
-    bool IsKeywordEnabled(const std::string& keyword) const;
     const std::vector<std::string>& Keywords() const { return _keywords; }
 
     /// Empty for a tag that was never set.

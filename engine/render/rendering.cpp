@@ -99,8 +99,7 @@ void Rendering::DrawCamera(Camera& camera, const RenderTexture* target)
         DrawIndirectly(camera, target);
         return;
     }
-    if (camera.GetClearFlags() == ClearFlags::SolidColor)
-        _gpu->ClearColor(target, camera.BackgroundColor(), pixels);
+    _gpu->ClearColor(target, camera.BackgroundColor(), pixels);
     _gpu->Draw(_list, target);
 }
 
@@ -110,18 +109,14 @@ void Rendering::DrawIndirectly(Camera& camera, const RenderTexture* target)
     if (pixels.Min() != Vec2(0))
         FillList(camera, Rect::FromCorners({0, 0}, pixels.Size()));
 
-    const bool wipes = camera.GetClearFlags() == ClearFlags::SolidColor;
     AssetRef<RenderTexture> image = RenderTexture::GetTemporary(pixels.Size());
-    _gpu->ClearColor(image.get(), wipes ? camera.BackgroundColor() : kClear);
+    _gpu->ClearColor(image.get(), camera.BackgroundColor());
     _gpu->ClearDepth(*image);
     _gpu->Draw(_list, image.get());
     image = ApplyEffects(camera, std::move(image));
 
     FillListWithQuad({.texture = image.get()}, pixels);
-    if (wipes)
-        _gpu->DrawUnblended(_list, target);
-    else
-        _gpu->Draw(_list, target);
+    _gpu->DrawUnblended(_list, target);
 }
 
 void Rendering::FillList(const Camera& camera, const Rect& pixels)

@@ -7,10 +7,7 @@ namespace engine {
 
 void SpriteMask::Describe(Type<SpriteMask>& type)
 {
-    type.Field("sprite", &SpriteMask::_sprite)
-        .Property(
-            "alphaCutoff", [](const SpriteMask& self) { return self._material.GetFloat("_Cutoff"); },
-            [](SpriteMask& self, float cutoff) { self._material.SetFloat("_Cutoff", cutoff); });
+    type.Field("sprite", &SpriteMask::_sprite);
 }
 
 SpriteMask::SpriteMask() : _material(Shader::Find("Mask")) {}

@@ -13,7 +13,6 @@ public:
 
     SpriteMask();
 
-    const AssetRef<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(AssetRef<Sprite> sprite) { _sprite = std::move(sprite); }
 
     /// Adds nothing when it is out of view.

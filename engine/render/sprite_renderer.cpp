@@ -13,7 +13,6 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type)
             "alpha", [](const SpriteRenderer& self) { return self._color.a; },
             [](SpriteRenderer& self, float alpha) { self._color.a = alpha; })
         .Field("flipX", &SpriteRenderer::_flipX)
-        .Field("flipY", &SpriteRenderer::_flipY)
         .Field("drawMode", &SpriteRenderer::_drawMode)
         .Field("fillCenter", &SpriteRenderer::_fillCenter)
         .Property("size", &SpriteRenderer::Size, &SpriteRenderer::SetSize)
@@ -61,8 +60,6 @@ Mat4 SpriteRenderer::FlippedToWorld() const
     Mat4 toWorld = Owner().LocalToWorld();
     if (_flipX)
         toWorld[0] = -toWorld[0];
-    if (_flipY)
-        toWorld[1] = -toWorld[1];
     return toWorld;
 }
 

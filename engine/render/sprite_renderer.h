@@ -16,8 +16,6 @@ public:
     void SetColor(Color color) { _color = color; }
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
-    bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
 
     /// What a sliced or tiled sprite covers, in local units; the sprite's own size until one is set.
     Vec2 Size() const;
@@ -38,7 +36,6 @@ private:
     AssetRef<Sprite> _sprite;
     Color _color = kWhite;
     bool _flipX = false;
-    bool _flipY = false;
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     bool _fillCenter = true;
     std::optional<Vec2> _size;

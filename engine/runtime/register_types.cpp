@@ -17,17 +17,17 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types)
 {
-    RegisterCameraTypes(types);
-    RegisterNavigationTypes(types);
-    RegisterPhysicsTypes(types);
-    RegisterInputTypes(types);
     RegisterSceneTypes(types);
-    RegisterRenderTypes(types);
-    RegisterAnimationTypes(types);
-    RegisterStoryTypes(types);
-    RegisterTweenTypes(types);
     RegisterLocalizationTypes(types);
+    RegisterTweenTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterInputTypes(types);
+    RegisterRenderTypes(types);
     RegisterTextTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterCameraTypes(types);
+    RegisterStoryTypes(types);
     RegisterUiTypes(types);
 }
 

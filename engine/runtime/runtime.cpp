@@ -73,22 +73,15 @@ struct Runtime::Services {
     Localization localization;
 
     Audio audio{options.openSoundOutput()};
-
     Tweens tweens;
-
     Physics2D physics2D;
     Physics3D physics3D;
     NavMesh navMesh;
 
     Input input;
     SystemInput systemInput;
-
     Rendering rendering{!options.isRepeatable};
-
-    // text
-
     AnimationSystem animation;
-
     UiSystem ui;
 };
 
@@ -131,7 +124,6 @@ void Runtime::RunFrame(float seconds)
     // What has come in from outside.
     all.systemInput.Pump();
     all.input.Update();
-
     all.scenes.Update();
     all.world.RunFirstFrameSteps();
     all.ui.ProcessInput();
@@ -139,34 +131,26 @@ void Runtime::RunFrame(float seconds)
     // The game moves.
     all.physics2D.Update();
     all.physics3D.Update();
-
     all.animation.UpdateTimelines();
     all.world.Update();
     all.world.Routines().ResumeAfterUpdate();
     all.tweens.Update();
-
     all.navMesh.Update();
-
     all.animation.Update();
 
     // What follows the movers.
     all.world.LateUpdate();
     CameraBrain::UpdateAll();
-
     all.animation.ApplyConstraints();
-
     all.world.CollectDestroyed();
 
     // What goes out.
     all.ui.UpdateLayout();
-
     all.rendering.DrawFrame();
-
     all.world.Routines().ResumeAtEndOfFrame();
     all.window.Present();
     all.world.CollectDestroyed();
     all.audio.Update(seconds);
-
     all.preferences.Update();
     all.jobs.HoldBackground(!all.options.isRepeatable && (all.isStarting || all.scenes.IsLoading()));
 }

@@ -17,13 +17,6 @@ public:
         (Add(TypeOf<Types>().name, TypeOf<Types>()), ...);
     }
 
-    /// Under another name: for an instance of a class template, or where two names clash.
-    template <class T>
-    void AddAs(const std::string& name)
-    {
-        Add(name, TypeOf<T>());
-    }
-
     /// Throws a `ContentError` at `where` for an unknown name.
     const TypeInfo& Require(const std::string& name, const DataNode& where) const;
     const std::map<std::string, const TypeInfo*>& All() const { return _types; }

@@ -12,8 +12,6 @@ public:
     explicit Preferences(const std::filesystem::path& folder);
     ~Preferences();
 
-    bool HasKey(std::string_view key) const { return _file.Values().Find(key) != nullptr; }
-
     int GetInt(std::string_view key, int fallback = 0) { return _file.Get(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) { return _file.Get(key, fallback); }
     std::string GetString(std::string_view key, const std::string& fallback = {}) { return _file.Get(key, fallback); }

@@ -24,8 +24,7 @@ Curve ReadFactors(const DataNode& node)
 
 void SortingMap::Describe(Type<SortingMap>& type)
 {
-    type.Field("originY", &SortingMap::_originY)
-        .CustomField("scale", [](SortingMap& map, const DataNode& node,
+    type.CustomField("scale", [](SortingMap& map, const DataNode& node,
                                  const ReadContext& /*context*/) { map._scale = ReadFactors(node); })
         .CustomField("speed", [](SortingMap& map, const DataNode& node, const ReadContext& /*context*/) {
             map._speed = ReadFactors(node);
@@ -49,7 +48,7 @@ float SortingMap::SpeedAt(Vec3 feet) const
 
 float SortingMap::SheetY(Vec3 point) const
 {
-    return _originY - Owner().InverseTransformPoint(point).y * kSheetUnitsPerUnit;
+    return kOriginY - Owner().InverseTransformPoint(point).y * kSheetUnitsPerUnit;
 }
 
 void SortingMapFollower::Describe(Type<SortingMapFollower>& type)

@@ -23,12 +23,11 @@ public:
     float SpeedAt(Vec3 feet) const;
 
 private:
-    /// The middle of a sheet of the usual height.
-    static constexpr float kUsualOriginY = 450;
+    /// The sheet's y at the map's object: the middle of a painting.
+    static constexpr float kOriginY = 450;
 
     float SheetY(Vec3 point) const;
 
-    float _originY = kUsualOriginY;
     Curve _scale;
     Curve _speed;
 };
@@ -39,7 +38,6 @@ class SortingMapFollower : public Component {
 public:
     static void Describe(Type<SortingMapFollower>& type);
 
-    Ref<SortingMap> Map() const { return _map; }
     void SetMap(Ref<SortingMap> map) { _map = map; }
     /// Brings the order up to date now, rather than at the end of the frame.
     void Refresh();

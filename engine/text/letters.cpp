@@ -63,6 +63,11 @@ Letters::Letters(std::string_view utf8)
     offsets.push_back(utf8.size());
 }
 
+bool ContinuesCodePoint(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 bool IsBlank(char32_t letter)
 {
     return IsIn(kBlanks, letter);

@@ -16,6 +16,9 @@ struct Letters {
     std::vector<size_t> offsets;
 };
 
+/// Whether this byte of UTF-8 is one of the later bytes of a letter.
+bool ContinuesCodePoint(char byte);
+
 /// Spaces, joiners and direction marks: what has no ink.
 bool IsBlank(char32_t letter);
 

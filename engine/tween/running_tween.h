@@ -44,7 +44,6 @@ struct RunningTween {
 
     double elapsed = 0;
     bool hasBegun = false;
-    bool isPaused = false;
     bool hasEnded = false;
     bool isInSequence = false;
 

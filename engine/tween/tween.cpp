@@ -56,16 +56,6 @@ bool Tween::IsActive() const
     return tween && !tween->hasEnded;
 }
 
-bool Tween::IsPlaying() const
-{
-    return IsActive() && !_tween.lock()->isPaused;
-}
-
-void Tween::Pause() const
-{
-    Edit([](RunningTween& tween) { tween.isPaused = true; });
-}
-
 void Tween::Kill() const
 {
     Edit([](RunningTween& tween) { tween.Kill(); });

@@ -41,8 +41,6 @@ public:
 
     /// False once it has completed or was killed.
     bool IsActive() const;
-    bool IsPlaying() const;
-    void Pause() const;
     /// Ends it where it stands, without completing.
     void Kill() const;
     /// Over once it has completed or was killed.

@@ -97,7 +97,7 @@ void Tweens::Update()
     for (size_t i = 0, count = _tweens.size(); i < count; ++i) {
         RunningTween& tween = *_tweens[i];
         const auto advance = [&tween] {
-            if (!tween.isPaused && !tween.isInSequence)
+            if (!tween.isInSequence)
                 tween.Seek(tween.elapsed += Time::Delta());
         };
         if (!tween.target || !Guarded(*tween.target, advance))

@@ -11,8 +11,7 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type)
         .Property("interactable", &CanvasGroup::IsInteractable, &CanvasGroup::SetInteractable)
         .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
         .Operation("SetAlpha", &CanvasGroup::SetAlpha)
-        .Operation("SetInteractable", &CanvasGroup::SetInteractable)
-        .Operation("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+        .Operation("SetInteractable", &CanvasGroup::SetInteractable);
 }
 
 void CanvasGroup::SetInteractable(bool interactable)

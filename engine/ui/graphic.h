@@ -25,8 +25,6 @@ public:
     Color Tint() const { return _tint; }
     void SetTint(Color tint) { _tint = tint; }
 
-    bool IsRaycastTarget() const { return _isRaycastTarget; }
-    void SetRaycastTarget(bool isTarget) { _isRaycastTarget = isTarget; }
     bool IsHitAt(Vec3 worldPoint) const;
 
     /// Its own, or else the default one.

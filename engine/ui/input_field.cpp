@@ -2,6 +2,7 @@
 
 #include "engine/input/keyboard.h"
 #include "engine/scene/type.h"
+#include "engine/text/letters.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -11,10 +12,7 @@ constexpr double kBlinkSeconds = 1;
 
 bool IsInsideLetter(const std::string& text, size_t offset)
 {
-    constexpr unsigned kTopTwoBits = 0xC0;
-    constexpr unsigned kContinuation = 0x80;
-    return offset > 0 && offset < text.size() &&
-           (static_cast<unsigned char>(text[offset]) & kTopTwoBits) == kContinuation;
+    return offset > 0 && offset < text.size() && ContinuesCodePoint(text[offset]);
 }
 
 size_t LetterBefore(const std::string& text, size_t offset)

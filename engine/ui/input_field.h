@@ -15,7 +15,6 @@ public:
     const std::string& GetText() const { return _text; }
     /// Takes as much of it as could be typed, puts the caret at the end, and raises the event when the text changes.
     void SetText(const std::string& text);
-    bool IsFocused() const { return _isFocused; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnSelect() override { SetFocused(true); }

@@ -8,14 +8,7 @@ namespace engine {
 
 void LocalizedText::Describe(Type<LocalizedText>& type)
 {
-    type.Field("term", &LocalizedText::_term).Operation("SetTerm", &LocalizedText::SetTerm);
-}
-
-void LocalizedText::SetTerm(const std::string& term)
-{
-    _term = term;
-    if (IsActiveAndEnabled())
-        Refresh();
+    type.Field("term", &LocalizedText::_term);
 }
 
 void LocalizedText::OnEnabled()

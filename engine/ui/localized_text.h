@@ -10,7 +10,6 @@ public:
     static void Describe(Type<LocalizedText>& type);
 
     const std::string& Term() const { return _term; }
-    void SetTerm(const std::string& term);
 
 private:
     void OnEnabled() override;

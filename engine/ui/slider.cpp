@@ -12,7 +12,6 @@ void Slider::Describe(Type<Slider>& type)
         .Field("min", &Slider::_min)
         .Field("max", &Slider::_max)
         .Field("value", &Slider::_value)
-        .Field("wholeNumbers", &Slider::_wholeNumbers)
         .Field("fill", &Slider::_fill)
         .Field("handle", &Slider::_handle)
         .Field("onValueChanged", &Slider::onValueChanged)
@@ -53,7 +52,7 @@ void Slider::OnValidate()
 
 float Slider::Allowed(float value) const
 {
-    return std::isnan(value) ? _min : Clamp(_wholeNumbers ? std::round(value) : value, _min, _max);
+    return std::isnan(value) ? _min : Clamp(value, _min, _max);
 }
 
 void Slider::ShowValue()

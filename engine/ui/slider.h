@@ -11,7 +11,6 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 public:
     static void Describe(Type<Slider>& type);
 
-    float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
     float Value() const { return _value; }
     /// Keeps it within the range, and raises the event when that changes it.
@@ -31,7 +30,6 @@ private:
     float _min = 0;
     float _max = 1;
     float _value = 0;
-    bool _wholeNumbers = false;
     Ref<Image> _fill;
     /// It travels the width of its parent.
     Ref<RectTransform> _handle;

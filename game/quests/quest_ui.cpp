@@ -78,7 +78,7 @@ void QuestUI::HideQuestGiver()
 
 void QuestUI::ShowQuestGiver()
 {
-    if (_showQuestGiverTween.IsPlaying())
+    if (_showQuestGiverTween.IsActive())
         return;
     _hideQuestGiverDelayedTween.Kill();
     _hideQuestGiverTween.Kill();

@@ -1,19 +1,10 @@
 #include "game/world/time_controller.h"
 
 #include "engine/base/time.h"
-#include "engine/input/keyboard.h"
+#include "engine/input/polling.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
-
-namespace {
-
-bool IsHeld(Key key)
-{
-    return Keyboard::Current()->Button(key).IsPressed();
-}
-
-} // namespace
 
 void TimeController::Describe(Type<TimeController>& type)
 {
@@ -31,12 +22,12 @@ void TimeController::OnUpdate()
 {
     if (!Keyboard::Current())
         return;
-    if (IsHeld(Key::LeftArrow)) {
+    if (Poll::IsHeld(Key::LeftArrow)) {
         StepTo(_recordIndex - 1);
-    } else if (!IsHeld(Key::Space)) {
+    } else if (!Poll::IsHeld(Key::Space)) {
         RecordFrame();
         PlayFrame();
-    } else if (IsHeld(Key::RightArrow)) {
+    } else if (Poll::IsHeld(Key::RightArrow)) {
         StepTo(_recordIndex + 1);
     }
 }
@@ -113,9 +104,9 @@ void TimeControllerNoRecording::OnUpdate()
 {
     if (!Keyboard::Current())
         return;
-    if (IsHeld(Key::LeftArrow))
+    if (Poll::IsHeld(Key::LeftArrow))
         MoveTo(std::max(GameTime() - Time::Delta(), 0.0F));
-    if (IsHeld(Key::RightArrow))
+    if (Poll::IsHeld(Key::RightArrow))
         MoveTo(GameTime() + Time::Delta());
 }
 

@@ -2,10 +2,9 @@
 #include "engine/render/camera.h"
 #include "engine/story/cutscene.h"
 #include "game/audio/sound_ids.h"
-#include "game/flow/game_manager.h"
-#include "game/world/avatar/player_controller.h"
 #include "game/world/level/level_manager.h"
 #include "tests/playthrough/hand.h"
+#include "tests/support/game.h"
 #include "tests/support/interface.h"
 #include "tests/support/sound_spy.h"
 
@@ -35,14 +34,13 @@ protected:
     void Continue()
     {
         stage.Start("StartMenu");
-        Vesk2::GameManager::instance()->ContinueGame_UE();
+        Game().ContinueGame_UE();
         ASSERT_TRUE(stage.StepUntil([] { return World::Get().ActiveSceneName() == "Intro"; }));
         stage.Step(5);
         EXPECT_TRUE(View().Contains(Feet())) << "the camera is still on its way from the first painting";
         stage.StepFor(2);
     }
 
-    static Vesk2::PlayerController& Controller() { return *Vesk2::PlayerController::instance(); }
     static Vec3 Feet() { return Stage::Object("Avatar").Position(); }
     static Rect View() { return CameraExtensions::GetBoundsRect(*Camera::Main(), true, 0); }
     static std::string Here() { return Vesk2::LevelManager::FindActivePainting()->Owner().Name(); }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/flow/game_manager.h"
 #include "game/frontend/global_game_settings.h"
 #include "tests/playthrough/hand.h"
+#include "tests/support/game.h"
 #include "tests/support/interface.h"
 #include "tests/support/sound_spy.h"
 
@@ -17,7 +17,7 @@ protected:
         stage.Step();
     }
 
-    bool IsWon() const { return Vesk2::GameManager::instance()->CompletedMiniGame(_scene); }
+    bool IsWon() const { return Game().CompletedMiniGame(_scene); }
 
     /// How often that was logged since the log was last read.
     long TimesLogged(const std::string& words)

@@ -1,3 +1,4 @@
+#include "tests/support/folders.h"
 #include "tools/paint/bake.h"
 #include "tools/paint/files.h"
 #include "tools/paint/painter.h"
@@ -5,8 +6,6 @@
 #include "tools/paint/underpainting.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace paint {
 namespace {
@@ -53,14 +52,6 @@ TEST(Brush, ACutOutKeepsItsSilhouetteAndHasNoFringe)
 
 class Baker : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vesk2_paint_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
     void BakeSheet(const std::string& svg) const
     {
         WriteFile(_folder / "pictures/level/sheet.svg", svg);
@@ -69,7 +60,8 @@ protected:
     std::string Output(const std::string& name) const { return ReadFile(_folder / "out" / name); }
     bool HasOutput(const std::string& name) const { return fs::exists(_folder / "out" / name); }
 
-    fs::path _folder;
+    test::TemporaryFolder _temporary;
+    const fs::path _folder = _temporary.Path();
 };
 
 TEST_F(Baker, PlacesPartsThatUseShapesFromElsewhere)

@@ -17,13 +17,12 @@ protected:
                   states:
                     Idle:
                       clip: {length: 2, loop: true, tracks: {position.y: 1}}
-                      transitions: {to: Walk, if: [Walking, Pace > 0], fade: 0.5}
+                      transitions: [{to: Hide, if: Startled}, {to: Walk, if: [Walking, Pace > 0], fade: 0.5}]
                     Walk:
                       clip: {loop: true, tracks: {position.x: 4}}
                       speed: Pace
                       transitions: {to: Idle, if: not Walking, after: 1}
                     Hide: {clip: {length: 0.5, tracks: {scale: 0.5}}, next: Idle}
-                  fromAny: {to: Hide, if: Startled}
                   layers:
                     Mood:
                       states: {Calm: , Proud: {clip: {tracks: {position.y: 9}}}})");

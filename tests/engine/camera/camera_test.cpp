@@ -25,7 +25,8 @@ protected:
         Stage::Load(R"(
             A: {position: [0, 0, -10], VirtualCamera: {lens: {orthographicSize: 4}}}
             B: {active: false, position: [8, 0, -10], VirtualCamera: {lens: {orthographicSize: 8}}}
-            C: {active: false, position: [4, 8, -10], VirtualCamera: })");
+            C: {active: false, position: [4, 8, -10], VirtualCamera: }
+            Humble: {active: false, VirtualCamera: {priority: 9}})");
         stage.Step();
     }
 
@@ -38,8 +39,8 @@ TEST_F(VirtualCameras, TheHighestPriorityThenTheLatestIsLiveAtOnce)
     Stage::Object("C").SetActive(true);
     Stage::Object("B").SetActive(true);
     EXPECT_EQ(Live(), "B");
-    Stage::Get<VirtualCamera>("A").SetPriority(11);
-    EXPECT_EQ(Live(), "A");
+    Stage::Object("Humble").SetActive(true);
+    EXPECT_EQ(Live(), "B");
     Stage::Get<VirtualCamera>("A").SetEnabled(false);
     Stage::Object("B").Destroy();
     EXPECT_EQ(Live(), "C");

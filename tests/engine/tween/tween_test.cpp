@@ -34,7 +34,6 @@ TEST_F(Tweening, DelaysLoopsAndSpeedsPlaceTheValue)
         {[](const Tween& tween) { tween.SetLoops(kEndlessLoops, LoopType::Restart); }, 5.5F, 3, true},
         {[](const Tween& tween) { tween.SetLoops(3, LoopType::Incremental); }, 6, 12, false},
         {[](const Tween& tween) { tween.SetSpeedBased(); }, 1.5F, 3, true},
-        {[](const Tween& tween) { tween.Pause(); }, 3, 0, true},
     };
     for (const auto& [setUp, seconds, x, isActive] : cases) {
         ball.SetPosition(Vec3(0));

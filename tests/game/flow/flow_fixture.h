@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/flow/game_manager.h"
 #include "game/flow/level_load_manager.h"
 #include "tests/support/feed.h"
+#include "tests/support/game.h"
 
 #include <fstream>
 
@@ -36,17 +35,8 @@ objects:
         Start();
     }
 
-    static Vesk2::GameManager& Game() { return *Vesk2::GameManager::instance(); }
-    static bool IsShowing(const std::string& canvas) { return Stage::Get<Canvas>(canvas).IsShowing(); }
     static bool IsLampOn() { return Stage::Object("Lamp").IsActiveSelf(); }
     static void LightLamp() { Stage::Object("Lamp").SetActive(true); }
-
-    /// The scene that is there once the loading screen has gone.
-    std::string Arrive()
-    {
-        EXPECT_TRUE(stage.StepUntil([] { return !IsShowing("LoadingScreen"); }));
-        return World::Get().ActiveSceneName();
-    }
 
     void Answer(const std::string& button)
     {
@@ -59,19 +49,19 @@ objects:
     {
         Feed::Press(stage, Key::Escape);
         Answer("Yes");
-        EXPECT_EQ(Arrive(), "StartMenu");
+        EXPECT_EQ(Arrive(stage), "StartMenu");
     }
 
     void EnterLevel(int index)
     {
         Game().GoToLevel(index);
-        Arrive();
+        Arrive(stage);
     }
 
     std::string Continue()
     {
         Game().ContinueGame_UE();
-        return Arrive();
+        return Arrive(stage);
     }
 
     bool HasFile(const std::string& name) const { return std::filesystem::exists(stage.DataFolder() / name); }

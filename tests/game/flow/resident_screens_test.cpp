@@ -80,7 +80,7 @@ TEST_F(ResidentScreens, AnIdleKioskAsksAndThenStartsOver)
         ASSERT_TRUE(stage.StepUntil([] { return IsShowing("InactivityReset"); }));
     }
     stage.StepFor(12.1F);
-    EXPECT_EQ(Arrive(), "Intro");
+    EXPECT_EQ(Arrive(stage), "Intro");
     EXPECT_FALSE(IsShowing("InactivityReset"));
 }
 

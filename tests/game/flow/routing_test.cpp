@@ -29,9 +29,9 @@ TEST_F(Routing, TheSceneListTellsKindsApartByValueAndByName)
 TEST_F(Routing, ANewGameAsksOnlyWhenThereIsProgressToLose)
 {
     Game().StartNewGame_UE();
-    EXPECT_EQ(Arrive(), "Intro");
+    EXPECT_EQ(Arrive(stage), "Intro");
     Game().OnLevelComplete();
-    EXPECT_EQ(Arrive(), "StartMenu");
+    EXPECT_EQ(Arrive(stage), "StartMenu");
     EXPECT_TRUE(Game().ShouldGoToGallery);
 
     Game().StartNewGame_UE();
@@ -41,7 +41,7 @@ TEST_F(Routing, ANewGameAsksOnlyWhenThereIsProgressToLose)
 
     Game().StartNewGame_UE();
     Answer("Yes");
-    EXPECT_EQ(Arrive(), "Intro");
+    EXPECT_EQ(Arrive(stage), "Intro");
     EXPECT_EQ(Game().UnlockedLevelIndex, 0);
     EXPECT_FALSE(HasFile("Global.ksv"));
 }
@@ -50,13 +50,13 @@ TEST_F(Routing, TheGalleryOffersToContinueALevelThatHasAFile)
 {
     const auto city = Read<AssetRef<SceneEnumSO>>(ParseYaml("{_vesk2SceneEnum: City}", "test"));
     Game().GoToLevelFromGallery_UE(city);
-    EXPECT_EQ(Arrive(), "City");
+    EXPECT_EQ(Arrive(stage), "City");
     for (const bool continues : {true, false}) {
         LightLamp();
         LeaveForTheMenu();
         Game().GoToLevelFromGallery_UE(city);
         Answer(continues ? "No" : "Yes");
-        EXPECT_EQ(Arrive(), "City");
+        EXPECT_EQ(Arrive(stage), "City");
         EXPECT_EQ(IsLampOn(), continues);
     }
 }
@@ -75,7 +75,7 @@ TEST_F(Routing, RequestsDuringALoadChangeNothing)
     Game().GoToNextLevel();
     Game().OnLevelComplete();
     Feed::Press(stage, Key::Escape);
-    EXPECT_EQ(Arrive(), "City");
+    EXPECT_EQ(Arrive(stage), "City");
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(IsLampOn() && HasFile("Global.ksv"));
     EXPECT_EQ(Game().UnlockedLevelIndex, 1);
@@ -99,16 +99,16 @@ TEST_F(Routing, TheLoadingScreenBlocksPressesFillsItsBarAndCoversALoadThatInterr
         EXPECT_TRUE(IsShowing("LoadingScreen") && alpha() == 1);
         stage.Step();
     }
-    EXPECT_EQ(Arrive(), "City");
+    EXPECT_EQ(Arrive(stage), "City");
 }
 
 TEST_F(Routing, ALevelThatDoesNotExistLeadsToTheMenu)
 {
     EnterLevel(5);
     Game().GoToNextLevel();
-    EXPECT_EQ(Arrive(), "StartMenu");
+    EXPECT_EQ(Arrive(stage), "StartMenu");
     Game().Load(Vesk2Scenes::Piano, true);
-    EXPECT_EQ(Arrive(), "StartMenu");
+    EXPECT_EQ(Arrive(stage), "StartMenu");
     EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr("level 6"), HasSubstr("level -1")));
     EXPECT_THAT(Game().UnlockedLevelIndex, Lt(6));
 }

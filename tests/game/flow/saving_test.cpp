@@ -57,12 +57,12 @@ TEST_F(Saving, TheLevelComesBackAsItWasAfterAnyMiniGameAndAWinLasts)
     LightLamp();
     for (const Vesk2Scenes miniGame : {OneStrokePuzzle, SpotTheDifference, Piano}) {
         Game().LoadMiniGameShared(miniGame);
-        EXPECT_EQ(Arrive(), EnumName(miniGame));
+        EXPECT_EQ(Arrive(stage), EnumName(miniGame));
         if (miniGame == Piano)
             Game().SetMiniGameCompleted(miniGame);
         else
             Game().UnloadMiniGame();
-        EXPECT_EQ(Arrive(), "City");
+        EXPECT_EQ(Arrive(stage), "City");
         EXPECT_TRUE(IsLampOn());
     }
     GlobalGameSettings::Instance().EnableSave = false;
@@ -76,7 +76,7 @@ TEST_F(Saving, LeavingAMiniGameForTheMenuKeepsTheProgressAndDropsTheHandOff)
     EnterLevel(0);
     LightLamp();
     Game().LoadMiniGameShared(Vesk2Scenes::OneStrokePuzzle);
-    Arrive();
+    Arrive(stage);
     LeaveForTheMenu();
 
     EnterLevel(0);
@@ -90,16 +90,16 @@ TEST_F(Saving, AMiniGameStartedAsTheLevelComesBackKeepsItsOwnHandOff)
     EnterLevel(1);
     LightLamp();
     Game().LoadMiniGameShared(Vesk2Scenes::Piano);
-    Arrive();
+    Arrive(stage);
     bool isFirstReturn = true;
     SceneLoader::Get().sceneLoaded.Add(Game(), [&](const std::string&) {
         if (std::exchange(isFirstReturn, false))
             Game().LoadMiniGameShared(Vesk2Scenes::SpotTheDifference);
     });
     Game().SetMiniGameCompleted(Vesk2Scenes::Piano);
-    EXPECT_EQ(Arrive(), "SpotTheDifference");
+    EXPECT_EQ(Arrive(stage), "SpotTheDifference");
     Game().UnloadMiniGame();
-    EXPECT_EQ(Arrive(), "City");
+    EXPECT_EQ(Arrive(stage), "City");
     EXPECT_TRUE(IsLampOn());
 }
 
@@ -126,7 +126,7 @@ TEST_F(Saving, OddLevelFilesStillLeadToAPlayableLevel)
             EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr(error)));
         }
         Game().UnloadMiniGame();
-        EXPECT_EQ(Arrive(), "StartMenu");
+        EXPECT_EQ(Arrive(stage), "StartMenu");
     }
 }
 

@@ -1,99 +1,37 @@
 #include "core/services/web_settings.h"
-#include "core/ui/bl_toggle.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/window/screen.h"
-#include "game/audio/audio_manager.h"
 #include "game/audio/sound_ids.h"
-#include "game/flow/game_manager.h"
-#include "game/frontend/global_game_settings.h"
 #include "game/frontend/menu_gallery.h"
 #include "game/frontend/option_menu.h"
-#include "tests/support/interface.h"
-#include "tests/support/loopback_server.h"
+#include "tests/game/frontend/menu_fixture.h"
 
 namespace test {
 namespace {
 
 using Brackenloft::Core::WebSettings;
-using Manner = LoopbackServer::Manner;
-
-constexpr std::array kLevels{"Intro", "City", "StillLife", "Wedding", "Outro", "End"};
-
-/// The real menu, with empty levels, started without a window size.
-class Menu : public Test {
-protected:
-    Menu() { Start(); }
-
-    void Start()
-    {
-        for (const char* level : kLevels)
-            Stage::AddFile(fmt::format("scenes/{}.yaml", level), "objects:");
-        stage.Start();
-        stage.Step();
-    }
-
-    void QuitAndStart()
-    {
-        stage.Restart();
-        Start();
-    }
-
-    /// Waits for the camera after each.
-    void Click(std::initializer_list<std::string> names)
-    {
-        for (const std::string& name : names) {
-            ClickOn(stage, name);
-            stage.StepFor(1);
-        }
-    }
-
-    std::string Arrive()
-    {
-        EXPECT_TRUE(stage.StepUntil([] { return !IsShowing("LoadingScreen"); }));
-        return World::Get().ActiveSceneName();
-    }
-
-    void Type(const std::string& field, const std::string& text)
-    {
-        Stage::Get<InputField>(field).SetText("");
-        ClickOn(stage, field);
-        Feed::Type(text);
-        stage.Step();
-    }
-
-    static Vesk2::GameManager& Game() { return *Vesk2::GameManager::instance(); }
-    static GlobalGameSettings& Options() { return GlobalGameSettings::Instance(); }
-    static bool IsShowing(const std::string& canvas) { return Stage::Get<Canvas>(canvas).IsActiveAndEnabled(); }
-    static bool IsOn(const std::string& toggle) { return Stage::Get<BLToggle>(toggle).IsOn(); }
-    static bool IsInView(const std::string& bay) { return std::abs(ScreenPointOf(bay).x - 640) < 1; }
-    static SoundId Music() { return AudioManager::instance()->CurrentMusicEvent().id; }
-
-    Stage stage{[](RuntimeOptions& options) { options.screenSize.reset(); }};
-};
 
 TEST_F(Menu, EachPaintingOpensItsLevelAndFinishingItLeadsToTheNext)
 {
     EXPECT_FALSE(Stage::Get<Button>("MainPanel/Continue").IsInteractable());
     Click({"ToGallery"});
-    for (const std::string level : kLevels) {
+    for (const std::string& level : kLevels) {
         ASSERT_TRUE(IsShowing("GalleryPanel") && IsInView(level + "Bay")) << level;
         EXPECT_EQ(Stage::Object("EndBay/Cover").IsActiveSelf(), level != "End");
         ClickOn(stage, level + "Bay/Painting");
-        ASSERT_EQ(Arrive(), level);
+        ASSERT_EQ(Arrive(stage), level);
         Game().OnLevelComplete();
-        Arrive();
+        Arrive(stage);
     }
     QuitAndStart();
     ClickOn(stage, "MainPanel/Continue");
-    EXPECT_EQ(Arrive(), "End");
+    EXPECT_EQ(Arrive(stage), "End");
 }
 
 TEST_F(Menu, TheGalleryStopsAtItsEnds)
@@ -137,12 +75,12 @@ TEST_F(Menu, TheEndingsMusicPlaysUnderTheCreditsUntilTheMainPanel)
 {
     ASSERT_TRUE(stage.StepUntil([] { return Music() == SoundEventIds::Music_Music_MainMenu; }));
     Game().GoToLevel(5);
-    Arrive();
+    Arrive(stage);
     AudioManager::instance()->LoadNewLevelBank("Levels_Ending");
     stage.StepFor(1);
     AudioManager::instance()->ChangeMusic({SoundEventIds::Music_Music_Ending});
     Game().ShowCreditsAtEndOfGame();
-    Arrive();
+    Arrive(stage);
     stage.StepFor(1);
     EXPECT_TRUE(IsInView("AboutBay") && IsShowing("Credits"));
     EXPECT_FALSE(Game().ShouldShowCredits);
@@ -225,91 +163,18 @@ TEST_F(Menu, AKioskThatIsLeftAloneStartsOver)
     stage.StepFor(1);
     EXPECT_TRUE(IsShowing("InactivityReset"));
     stage.StepFor(2);
-    EXPECT_EQ(Arrive(), "Intro");
+    EXPECT_EQ(Arrive(stage), "Intro");
 }
 
 TEST_F(Menu, AStoreLinkShowsOnlyWithAnAddress)
 {
     WebSettings::Instance().storePages["vesk1"] = "https://example.org/vesk";
     Game().ShowAbout();
-    Arrive();
+    Arrive(stage);
     EXPECT_TRUE(IsInView("AboutBay"));
     EXPECT_FALSE(Stage::Object("AboutPanel/Store").IsActiveSelf());
     Click({"AboutPanel/Back", "ToFirstGame", "FirstGamePanel/Store"});
     EXPECT_THAT(stage.TakeOpenedUrls(), ElementsAre("https://example.org/vesk"));
-}
-
-class NewsletterForm : public Menu {
-protected:
-    NewsletterForm()
-    {
-        WebSettings::Instance().newsletterEndpoint = server.Address();
-        WebSettings::Instance().newsletterList = "list";
-        Preferences::Get().SetString("newsletterApiKey", "key");
-        Click({"ToNews"});
-    }
-
-    static const std::string& Shown() { return Stage::Get<InputField>("Address").GetText(); }
-
-    void Submit()
-    {
-        Type("Address", "a@b.c");
-        ClickOn(stage, "Subscribe");
-    }
-
-    std::string Outcome()
-    {
-        Submit();
-        EXPECT_TRUE(StepInRealTimeUntil(stage, [] { return Shown() != "a@b.c"; }));
-        return Shown();
-    }
-
-    LoopbackServer server;
-};
-
-TEST_F(NewsletterForm, ShowsTheOutcomeAsOneLineOfPlainText)
-{
-    const std::pair<LoopbackServer::Reply, Matcher<std::string>> cases[] = {
-        {{}, "Thanks!!"},
-        {{400, R"({"status": 400, "detail": "<b>Not\nan address</b>"})"}, "Error: <b>Notan address</b>"},
-        {{400, R"({"detail": ")" + std::string(5000, 'x') + "\"}"}, SizeIs(254)},
-        {{400, R"({"detail": 7})"}, "Error: HTTP status 400"},
-        {{500, "[1]"}, "Error: HTTP status 500"},
-        {{200, "<html>"}, "Error: The reply is not valid"},
-        {{.manner = Manner::DropsTheConnection}, AllOf(StartsWith("Error: "), SizeIs(Gt(10)))},
-    };
-    for (const auto& [reply, outcome] : cases) {
-        server.ReplyWith(reply);
-        EXPECT_THAT(Outcome(), outcome);
-    }
-    EXPECT_EQ(server.Requests().front().body,
-              R"({"email_address":"a@b.c","status":"pending","tags":["Vesk2_Full_Game"]})");
-}
-
-TEST_F(NewsletterForm, SendsNothingWhenItIsNotSetUpOrTheInternetIsOutOfReach)
-{
-    WebSettings::Instance().newsletterList.clear();
-    EXPECT_EQ(Outcome(), "Error: The newsletter is not set up");
-    EXPECT_THAT(server.Requests(), IsEmpty());
-
-    WebSettings::Instance().newsletterList = "list";
-    WebSettings::Instance().checkAddress = server.Address() + "/check";
-    server.ReplyWith({.manner = Manner::DropsTheConnection});
-    Submit();
-    ASSERT_TRUE(StepInRealTimeUntil(stage, [] { return IsShowing("Popup"); }));
-    EXPECT_EQ(Stage::Get<Text>("Popup/Message").GetText(), Translate("Global/PleaseConnectToTheInternet"));
-    EXPECT_THAT(server.Requests(), Each(Field(&LoopbackServer::Request::line, "GET /check")));
-}
-
-TEST_F(NewsletterForm, AnAnswerThatComesAfterTheMenuHasGoneIsDropped)
-{
-    WebSettings::Instance().timeLimitSeconds = 0.2F;
-    server.ReplyWith({.manner = Manner::Hangs});
-    Submit();
-    Stage::Load("Elsewhere:");
-    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    EXPECT_TRUE(StepInRealTimeUntil(stage, [later] { return std::chrono::steady_clock::now() > later; }));
-    EXPECT_THAT(stage.Log().TakeErrors(), IsEmpty());
 }
 
 } // namespace

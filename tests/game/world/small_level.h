@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/flow/game_manager.h"
-#include "game/world/avatar/player_controller.h"
+#include "tests/support/game.h"
 #include "tests/support/interface.h"
 #include "tests/support/sound_spy.h"
 
@@ -23,8 +22,6 @@ protected:
     void QuitAndContinue();
     void WaitForScene(const std::string& name);
 
-    static Vesk2::GameManager& Game() { return *Vesk2::GameManager::instance(); }
-    static Vesk2::PlayerController& Controller() { return *Vesk2::PlayerController::instance(); }
     static Vec3 AvatarPosition() { return Stage::Object("Avatar").Position(); }
     /// Moves the avatar there and gives the triggers time to answer.
     void StandAt(Vec3 position);
