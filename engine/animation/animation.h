@@ -18,7 +18,6 @@ public:
     void PlayClip(AssetRef<AnimationClip> clip);
     /// Leaves the object as it stands.
     void Stop() { _isPlaying = false; }
-    bool IsPlaying() const { return _isPlaying; }
     /// Seconds that one run through the clip takes.
     float Length() const { return _clip->Length() / _speed; }
 
