@@ -3,9 +3,10 @@
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
 /// libraqm 0.7 never frees its list of font features: 16 bytes for each line of text that is shaped afresh.
+/// SDL never shuts libdbus down.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:raqm_add_font_feature";
+    return "leak:raqm_add_font_feature\nleak:libdbus-1";
 }
 
 extern "C" const char* __lsan_default_options()

@@ -29,10 +29,10 @@ void SaveVersion(SaveStore& store, int version)
 
 std::vector<int> ReadKeys(SaveStore& store, const std::string& file)
 {
-    std::vector<int> values;
+    std::vector<int> values(kKeys);
     store.Select(file);
     for (int key = 0; key < kKeys; ++key)
-        values.push_back(store.Load(std::to_string(key), -1));
+        values[key] = store.Load(std::to_string(key), -1);
     return values;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -19,7 +20,8 @@ std::string TestName()
 
 int Rounds(int shortForm, int longForm, int tests)
 {
-    return std::getenv("VESK2_SOAK") == nullptr ? shortForm : (longForm + tests - 1) / tests;
+    const char* percent = std::getenv("VESK2_SOAK");
+    return percent == nullptr ? shortForm : static_cast<int>(std::ceil(std::stod(percent) * longForm / tests / 100));
 }
 
 engine::RandomGenerator Dice()

@@ -4,7 +4,8 @@
 
 #include <string>
 
-/// What the seeded trials share. They run in a short form unless VESK2_SOAK is set, and VESK2_SEED picks other dice.
+/// What the seeded trials share. They run in a short form, or else VESK2_SOAK percent of the long one.
+/// VESK2_SEED picks other dice.
 namespace test::Trial {
 
 /// The long form's count is divided among this many tests.
