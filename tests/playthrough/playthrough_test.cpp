@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/render/camera.h"
 #include "game/flow/game_manager.h"
+#include "game/quests/ho_quest.h"
 #include "game/world/avatar/player_controller.h"
 #include "game/world/level/level_manager.h"
 #include "tests/playthrough/aiming.h"
@@ -120,6 +121,24 @@ TEST_P(Level, ComesBackAsItWasAfterQuittingAtEveryStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, Level, testing::ValuesIn(kLevels), NameOfParameter);
+
+TEST(Playthrough, QuittingInsideTheWeddingsFinaleLeavesAWayOut)
+{
+    Sitting sitting;
+    StepIntoPainting(sitting.hand, "Wedding");
+    while (Stage::Get<HOQuest>("Bride/Hats").GetState() != QuestState::FoundAllHOs)
+        sitting.player.TakeStep();
+    ASSERT_TRUE(TapOn(sitting.hand, Stage::Object("Quests/Portrait")));
+    Wait(sitting.stage, 3);
+    ASSERT_TRUE(TapOn(sitting.hand, Stage::Object("Bride/Touch")));
+    Wait(sitting.stage, 1);
+    ASSERT_FALSE(IsPlayersTurn());
+
+    sitting.stage.Restart();
+    sitting.stage.Start();
+    ContinueGame(sitting.hand);
+    sitting.player.FinishLevel();
+}
 
 TEST(Playthrough, APlayerWhoIsStuckSaysWhereAndWhy)
 {
