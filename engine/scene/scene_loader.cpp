@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 
+/// A job cannot tell how much it has left to read, so each frame of waiting goes a share of the way to this mark.
+constexpr float kProgressWhileReading = 0.8F;
+constexpr float kProgressShare = 0.08F;
+
 std::string FileOf(const std::string& sceneName)
 {
     return fmt::format("scenes/{}.yaml", sceneName);
@@ -106,6 +110,8 @@ void SceneLoader::Advance(Pace pace)
     if (load->_progress < SceneLoad::kReady) {
         if (IsReady(load->_objects))
             LoadAssets(*load);
+        else
+            load->_progress = Lerp(load->_progress, kProgressWhileReading, kProgressShare);
     } else if (load->_mayActivate) {
         Activate(*load);
     }

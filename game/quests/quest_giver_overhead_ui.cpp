@@ -8,6 +8,7 @@ void QuestGiverOverheadUI::Describe(Type<QuestGiverOverheadUI>& type)
 {
     type.Field("_hoIcon", &QuestGiverOverheadUI::_hoIcon)
         .Field("_hoCount", &QuestGiverOverheadUI::_hoCount)
+        .Field("_allFoundMark", &QuestGiverOverheadUI::_allFoundMark)
         .Field("_missionActiveAnimation", &QuestGiverOverheadUI::_missionActiveAnimation)
         .Field("_missionAnimationClip", &QuestGiverOverheadUI::_missionAnimationClip);
 }
@@ -22,6 +23,13 @@ void QuestGiverOverheadUI::ShowHOAndCount(AssetRef<Sprite> icon, int count)
     _hoIcon->SetSprite(std::move(icon));
     _hoIcon->SetSize(*_sizeOnStart);
     SetCount(count);
+}
+
+void QuestGiverOverheadUI::SetCount(int count)
+{
+    _hoCount->SetText(std::to_string(count));
+    if (_allFoundMark)
+        _allFoundMark->SetActive(count == 0);
 }
 
 void QuestGiverOverheadUI::ClearOnce()

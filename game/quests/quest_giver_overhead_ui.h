@@ -11,7 +11,7 @@ public:
 
     /// Works before the creation step: a restore may reach a giver that has not been woken yet.
     void ShowHOAndCount(engine::AssetRef<engine::Sprite> icon, int count);
-    void SetCount(int count) { _hoCount->SetText(std::to_string(count)); }
+    void SetCount(int count);
 
 protected:
     void OnCreated() override { ClearOnce(); }
@@ -21,6 +21,8 @@ private:
 
     engine::Ref<engine::SpriteRenderer> _hoIcon;
     engine::Ref<engine::Text> _hoCount;
+    /// Optional. Shown at a count of 0, which alone does not tell the player to come back.
+    engine::Ref<engine::SceneObject> _allFoundMark;
     engine::Ref<engine::Animation> _missionActiveAnimation;
     engine::AssetRef<engine::AnimationClip> _missionAnimationClip;
     /// Every icon is drawn at this size.

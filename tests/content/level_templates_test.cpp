@@ -4,6 +4,7 @@
 #include "game/audio/sound_ids.h"
 #include "game/world/level/level_manager.h"
 #include "tests/playthrough/hand.h"
+#include "tests/playthrough/solve_stitching.h"
 #include "tests/support/game.h"
 #include "tests/support/interface.h"
 #include "tests/support/sound_spy.h"
@@ -139,6 +140,19 @@ TEST_F(LevelTemplates, TheCameraTravelsAlongAWidePaintingAndStopsAtItsFrame)
     }
 }
 
+TEST_F(LevelTemplates, TheAvatarComesBackFromStitchingBesideWhatTheTearHid)
+{
+    Begin();
+    StandAt("Dunes/Easel3");
+    const Vec3 before = Feet();
+    MouseHand mouse(stage);
+    mouse.Tap(ScreenPointOf("OverheadUI/FixHole"));
+    ASSERT_TRUE(SolveStitching(mouse));
+    stage.Step(5);
+    EXPECT_NEAR(std::abs(Feet().x - before.x), 1.1, 0.3);
+    EXPECT_NEAR(Feet().y, before.y, 0.5);
+}
+
 TEST_F(LevelTemplates, PassagesLeadBothWaysAndTheBoatIsTakenAndLeftAtEachShore)
 {
     using enum PlayerControllerTypeEnum;
@@ -207,7 +221,7 @@ TEST_F(LevelTemplates, APlaythingAnswersATap)
     SoundSpy sounds;
     ClickOn(stage, "Grave/Bell");
     stage.Step(5);
-    EXPECT_THAT(sounds.Take(), testing::Contains(SoundEventIds::Animations_Piano_AN_Piano_Note_4g));
+    EXPECT_THAT(sounds.Take(), testing::Contains(SoundEventIds::Pickups_City_PU_Cross));
     EXPECT_GT(std::abs(Stage::Object("Grave/Bell/Answer").Right().y), 0.1F);
 }
 

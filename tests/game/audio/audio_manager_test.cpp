@@ -45,21 +45,22 @@ TEST_F(AudioManagerTest, MusicRestartsOnlyForAnotherEventOrAfterAFailure)
 
 TEST_F(AudioManagerTest, OneLevelBankIsKeptAndEventsOfAnotherFailSoftly)
 {
-    constexpr SoundEventRef kCat{SoundEventIds::Pickups_City_PU_Cat};
+    constexpr SoundEventRef kPaper{SoundEventIds::Pickups_City_PU_Newspaper};
     AudioManager& audio = *AudioManager::instance();
     audio.LoadNewLevelBank("Levels_City");
     stage.Step();
     audio.LoadNewLevelBank("Levels_City");
     EXPECT_TRUE(Audio::Get().Banks().AreAllLoaded());
-    EXPECT_EQ(audio.TriggerEvent(kCat).State(), PlaybackState::Starting);
+    EXPECT_EQ(audio.TriggerEvent(kPaper).State(), PlaybackState::Starting);
 
     audio.LoadNewLevelBank("Levels_Intro");
-    EXPECT_FALSE(audio.TriggerEvent(kCat).IsValid());
+    EXPECT_FALSE(audio.TriggerEvent(kPaper).IsValid());
     EXPECT_FALSE(audio.TriggerEvent({}).IsValid());
     audio.TriggerOneShotEvent(SoundEventRef());
     EXPECT_THAT(stage.Log().TakeErrors(), IsEmpty());
-    audio.TriggerOneShotEvent(kCat);
-    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(StartsWith("Error playing event: " + kCat.id.ToString() + "\n")));
+    audio.TriggerOneShotEvent(kPaper);
+    EXPECT_THAT(stage.Log().TakeErrors(),
+                ElementsAre(StartsWith("Error playing event: " + kPaper.id.ToString() + "\n")));
 }
 
 TEST_F(AudioManagerTest, OptionsReachTheirParameters)

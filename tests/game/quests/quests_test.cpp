@@ -34,8 +34,10 @@ TEST_F(Quests, AreGivenInTurnAndCountedDown)
     Find({"Easel2", "Easel3"});
     Stage::SaveShot("quest_found_all");
     EXPECT_THAT(States(), Pair(FoundAllHOs, NotStarted));
+    EXPECT_TRUE(Stage::Object("Painter/AllFound").IsActiveInHierarchy());
     Tap("Painter/Bubble");
     EXPECT_THAT(States(), Pair(Completed, Started));
+    EXPECT_FALSE(Stage::Object("Painter/AllFound").IsActiveInHierarchy());
     EXPECT_EQ(Panels(), 1);
 
     FindBuckets();

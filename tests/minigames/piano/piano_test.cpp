@@ -77,6 +77,15 @@ TEST_F(Piano, AWrongKeyStaysDownAndHasTheSameMelodyPlayedAgain)
     EXPECT_FALSE(Game().CanPlayerPlay()) << "the player begins again too";
 }
 
+TEST_F(Piano, ABlackKeySoundsItsOwnNoteAndIsNoMistake)
+{
+    WaitForTurn();
+    sounds.Take();
+    mouse.Tap(ScreenPointOf("F3Sharp"));
+    EXPECT_THAT(sounds.Take(), ElementsAre(Animations_Piano_AN_Piano_Note_3fs));
+    EXPECT_TRUE(Game().CanPlayerPlay());
+}
+
 TEST_F(Piano, TheMelodyGrowsWhenItsLastKeyComesUpAndNoKeyCountsMeanwhile)
 {
     WaitForTurn();
