@@ -4,6 +4,8 @@
 #include "bench/game_run.h"
 #include "bench/measuring.h"
 
+#include <map>
+
 using namespace engine;
 
 namespace bench {

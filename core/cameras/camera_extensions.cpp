@@ -4,9 +4,10 @@
 #include "engine/scene/scene_object.h"
 
 using namespace engine;
-using Tamsworth::Swizzle::SwizzleExtensionFloat::_xy;
 
 namespace CameraExtensions {
+
+using Tamsworth::Swizzle::SwizzleExtensionFloat::_xy;
 
 Vec2 GetExtents(const Camera& camera, bool orthoGraphic, float distFromCamera)
 {

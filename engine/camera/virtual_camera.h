@@ -3,6 +3,8 @@
 #include "engine/camera/camera_state.h"
 #include "engine/scene/scene_object.h"
 
+#include <optional>
+
 namespace engine {
 
 class CameraBrain;

@@ -5,6 +5,7 @@
 #include "engine/input/mouse.h"
 #include "engine/input/touchscreen.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -105,7 +106,7 @@ ControlPath::ControlPath(std::string_view path)
     for (const DeviceKind kind : EnumValues<DeviceKind>())
         if (const auto entry = NamesOn(kind).find(name); Covers(layout, kind) && entry != NamesOn(kind).end())
             _controls.at(static_cast<size_t>(kind)) = entry->second;
-    if (_controls == decltype(_controls)())
+    if (std::none_of(_controls.begin(), _controls.end(), [](const auto& control) { return control.has_value(); }))
         throw std::invalid_argument(fmt::format("there is no control '{}'", path));
 }
 

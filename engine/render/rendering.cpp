@@ -92,7 +92,8 @@ Gpu& Rendering::GetGpu()
 void Rendering::DrawCamera(Camera& camera, const RenderTexture* target)
 {
     const Rect pixels = camera.PixelRect();
-    if (!(pixels.width > 0 && pixels.height > 0))
+    // Put this way round, a size that is not a number has no area either.
+    if (const bool hasArea = pixels.width > 0 && pixels.height > 0; !hasArea)
         return;
     FillList(camera, pixels);
     if (_list.NeedsDepth() || HasEffects(camera)) {

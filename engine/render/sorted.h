@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {

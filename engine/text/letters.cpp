@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <span>
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@ void GameManager::ShowPopup(PopupService::PopupType type, const std::string& mes
 {
     PopupService& popups = *PopupService::instance();
     if (overwrite || !popups.PopupShowing)
-        popups.ShowPopup(type, true, message, firstText, secondText, std::move(firstAction), std::move(secondAction));
+        popups.ShowPopup(type, true, message, firstText, secondText, firstAction, secondAction);
 }
 
 void GameManager::ShowPopupDoNothing(const std::string& message, const std::string& buttonText)

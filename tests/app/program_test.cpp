@@ -35,6 +35,12 @@ protected:
         std::ofstream(Folder() / "content/scenes" / (name + ".yaml")) << text;
     }
 
+    void UseRealScenes() const
+    {
+        fs::remove_all(Folder() / "content");
+        fs::create_symlink(BuildFolder() / "content", Folder() / "content");
+    }
+
     /// Sends the signal, if there is one, as soon as the game runs.
     Outcome Run(const std::string& arguments, const std::string& variables = "", int signal = 0) const
     {
@@ -83,9 +89,7 @@ TEST_F(Program, PlaysItsFramesFromAnyFolderAndQuits)
 
 TEST_F(Program, OnASignalQuitsNormallyAndLeavesItsOptionsInTheDataFolder)
 {
-    fs::remove_all(Folder() / "content");
-    fs::create_symlink(BuildFolder() / "content", Folder() / "content");
-
+    UseRealScenes();
     EXPECT_THAT(Run("--size 64x64", "", SIGINT), RanCleanly());
     EXPECT_TRUE(fs::exists(Folder() / ".local/share/vesk2/preferences.json"));
     EXPECT_THAT(Run("--size 64x64", "XDG_DATA_HOME=" + Folder().string() + "/data", SIGTERM), RanCleanly());
@@ -96,6 +100,13 @@ TEST_F(Program, SaysInOneLineThatThereIsNoSoundCard)
 {
     EXPECT_THAT(Run("--size 64x64 --frames 1", "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null"),
                 FieldsAre(0, ElementsAre(StartsWith("warning: No sound device"), HasSubstr("is running"))));
+}
+
+TEST_F(Program, SavesTheLevelWhenItIsTerminated)
+{
+    UseRealScenes();
+    EXPECT_THAT(Run("--size 64x64 --scene City", "", SIGTERM), RanCleanly());
+    EXPECT_THAT(ReadFiles(Folder() / ".local/share/vesk2")["City.ksv"], HasSubstr("QuestData"));
 }
 
 TEST_F(Program, RefusesBadInputInOneLine)

@@ -87,7 +87,9 @@ void Walk(Hand& hand, const std::vector<Vec3>& spots, const std::function<bool()
     for (int aim = 0; aim < kMostAims && aimsInVain < 2 && goesOn(); ++aim) {
         const Vec3 before = Feet();
         std::optional<Vec2> point = FirstThatSteers(spots);
-        if (point || (point = FirstThatSteers(WayBackFrom(spots.front())))) {
+        if (!point)
+            point = FirstThatSteers(WayBackFrom(spots.front()));
+        if (point) {
             hand.MoveTo(*point);
             if (!std::exchange(isPressed, true))
                 hand.Press();

@@ -44,7 +44,7 @@ protected:
         return files;
     }
 
-    static void ContinueFrom(const Files& files)
+    void ContinueFrom(const Files& files)
     {
         Stage stage([&files](RuntimeOptions& options) {
             for (const auto& [name, bytes] : files)
@@ -64,14 +64,16 @@ protected:
         stage.Log().TakeWarnings();
     }
 
-    static void ExpectToBeAbleToPlay(Stage& stage)
+    void ExpectToBeAbleToPlay(Stage& stage)
     {
+        ++levelsEntered;
         WaitForCamera(stage);
         EXPECT_TRUE(IsOnScreen(ScreenPointOf(Feet()))) << "the avatar is lost at " << PrintToString(Feet());
         EXPECT_TRUE(CanWalk(Feet(), Feet())) << "the avatar is off the floor at " << PrintToString(Feet());
     }
 
     RandomGenerator dice = Trial::Dice();
+    int levelsEntered = 0;
 };
 
 TEST_P(MutatedSaves, ContinueIntoAPlayableLevelOrStayInTheMenu)
@@ -79,6 +81,7 @@ TEST_P(MutatedSaves, ContinueIntoAPlayableLevelOrStayInTheMenu)
     const std::vector<Files> saves = CollectSaves();
     for (int round = Trial::Rounds(8, 10'000, std::ssize(kSavedLevels)); round > 0 && !HasFailure(); --round)
         ContinueFrom(Damage(Trial::PickFrom(saves, dice)));
+    EXPECT_GT(levelsEntered, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, MutatedSaves, ValuesIn(kSavedLevels), NameOfParameter);

@@ -2,6 +2,10 @@
 
 #include "tests/reliability/trial.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace test {
 namespace {
 

@@ -71,7 +71,7 @@ std::pair<Region, Image> RenderRegion(const std::string& svg, Region bounds, dou
 {
     Image image = RenderWindow(svg, ToBox(bounds, density), bounds.size);
     const Region visible = VisibleRegion(image);
-    return {{bounds.corner + visible.corner, visible.size}, std::move(image)};
+    return {Region{bounds.corner + visible.corner, visible.size}, std::move(image)};
 }
 
 std::optional<Underpainting> RenderBoxed(const std::string& svg, const Box& box, double density)

@@ -61,6 +61,7 @@ std::vector<int> VoiceChord(const std::string& symbol)
     const Quality& quality = kQualities.at(parts[2]);
     const int root = PitchClass(parts[1]);
     std::vector<int> upper;
+    upper.reserve(quality.upperTones.size());
     for (const int tone : quality.upperTones)
         upper.push_back(FirstKeyFrom(kLowestUpperKey, root + tone));
     std::sort(upper.begin(), upper.end());

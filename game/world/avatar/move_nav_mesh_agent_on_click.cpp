@@ -89,8 +89,11 @@ void MoveNavMeshAgentOnClick::MoveInDirection(Vec3 movement, bool ignoreTimer)
     } else {
         if (_suggestedDir != _previousDirection)
             _timer = _thresholdBeforeDirChange;
-        if (_timer > 0 && (_timer -= Time::Delta()) <= 0)
-            MoveInDirection(_suggestedDir);
+        if (_timer > 0) {
+            _timer -= Time::Delta();
+            if (_timer <= 0)
+                MoveInDirection(_suggestedDir);
+        }
     }
     _previousDirection = _suggestedDir;
 }

@@ -134,6 +134,7 @@ std::vector<Polygon> CompositeShape::Process() const
             continue;
         outline.ValidateHoles();
         std::vector<Polygon::Outline> holes;
+        holes.reserve(outline.holes.size());
         for (const CompositeShapeData* hole : outline.holes)
             holes.push_back(hole->points);
         solids.emplace_back(outline.points, holes);

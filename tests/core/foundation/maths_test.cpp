@@ -72,9 +72,9 @@ TEST(ColourVariation, ShiftsSaturationValueOrHue)
     Stage stage;
     EXPECT_THAT(AddColorVariationSV(kRed.WithAlpha(0.3F), {-0.5F, -0.5F}, {1, 1}), IsNear(Color{2, 1, 1, 1}));
 
-    std::vector<Color> triad;
-    for (int i = 0; i < 30; ++i)
-        triad.push_back(GetColorHueVariation(kRed, ColorScheme::CS_Triadic));
+    std::vector<Color> triad(30);
+    for (Color& color : triad)
+        color = GetColorHueVariation(kRed, ColorScheme::CS_Triadic);
     EXPECT_THAT(triad, AllOf(Each(AnyOf(IsNear(kRed), IsNear(kGreen), IsNear(kBlue))), Contains(IsNear(kBlue))));
 }
 

@@ -27,7 +27,7 @@ TEST(Grids, OnlyTheFlatIndexIsChecked)
     EXPECT_THROW(AiGridData<int>().GetCell(0), std::out_of_range);
 }
 
-struct Tile : IClearable {
+struct Tile final : IClearable {
     void Clear() override { height = 0; }
     int height = 7;
 };

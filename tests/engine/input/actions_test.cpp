@@ -97,7 +97,8 @@ TEST_F(Actions, AValueFollowsItsWheelCompositeOrModifiedControl)
 
 TEST_F(Actions, AListenerMayDestroyItsAction)
 {
-    auto doomed = std::make_unique<InputAction>(InputActionType::Button, std::initializer_list{"<Mouse>/press"});
+    auto doomed =
+        std::make_unique<InputAction>(InputActionType::Button, std::initializer_list<const char*>{"<Mouse>/press"});
     doomed->started.Add(action, [&doomed](const InputContext&) { doomed.reset(); });
     doomed->performed.Add(action, [](const InputContext&) { ADD_FAILURE(); });
     doomed->Enable();

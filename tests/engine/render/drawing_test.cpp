@@ -64,7 +64,7 @@ TEST_F(DrawingTest, SortsByLayerOrderGroupDepthAndAge)
          blue + ", sortingOrder: -1}"},
     };
     for (const auto& [first, second] : cases) {
-        Show("\n        A: {" + first + "}\n        B: {" + second + "}");
+        Show(fmt::format("\n        A: {{{}}}\n        B: {{{}}}", first, second));
         EXPECT_EQ(At({0, 0}), kRed) << first << "\n" << second;
     }
 }

@@ -225,7 +225,7 @@ TEST_F(Quests, EveryFigureCanAskForAKindAndEveryKindCanBeAskedFor)
         givers += fmt::format(R"({0}: {{template: templates/quests/giver, position: [{2}, {3}],
             with: {{sheet: {0}, scale: [-0.45, 0.45], quests: [Quest]}},
             children: {{Quest: {{template: templates/quests/quest, with: {{kind: {1}}}}}}}}},)",
-                              sheets[i], kinds[i % kinds.size()], 2.6 * (i % 6) - 6.5, 3.2 * (i / 6) - 4.7);
+                              sheets[i], kinds[i % kinds.size()], 2.6 * (i % 6) - 6.5, 3.2 * std::floor(i / 6.0) - 4.7);
     Begin(givers);
     for (const std::string& sheet : sheets)
         Giver(sheet).StartQuest(0);

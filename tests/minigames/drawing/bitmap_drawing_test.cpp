@@ -24,7 +24,7 @@ std::string Rows(const Texture& texture)
 
 AssetRef<Texture> Filled(Color color)
 {
-    const AssetRef<Texture> texture = MakeAsset<Texture>(kSize);
+    AssetRef<Texture> texture = MakeAsset<Texture>(kSize);
     DrawFilledRectangle(*texture, {0, 0, 5, 5}, color);
     return texture;
 }
