@@ -99,8 +99,7 @@ void GameRun::TourPaintings(const std::function<void(const std::string&)>& visit
     const std::string level = World::Get().ActiveSceneName();
     const size_t count = World::Get().FindComponents<Painting>().size();
     Settle();
-    // The ending leaves its scene by itself.
-    for (size_t visited = 0; visited < count && World::Get().ActiveSceneName() == level; ++visited) {
+    for (size_t visited = 0; visited < count; ++visited) {
         if (visited > 0) {
             LevelManager::instance()->DebugTransitionToNextScreen_UE();
             Settle();
@@ -131,9 +130,11 @@ void GameRun::Settle()
     constexpr int kMostFrames = 300;
     Input::Queue(Raw::MousePress{MouseButton::Left, false});
     _framesWalked = 0;
+    // The ending is one long cutscene, and when that is over there is nothing left to measure.
+    const bool isEnding = World::Get().ActiveSceneName() == Vesk2ScenesExtensions::Name(Vesk2Scenes::End);
     for (int frame = 0, calm = 0; frame < kMostFrames && calm < kCalmFrames; ++frame) {
         RunFrame(Time::kLongestDelta);
-        calm = GameManager::instance()->InCutScene() ? 0 : calm + 1;
+        calm = GameManager::instance()->InCutScene() && !isEnding ? 0 : calm + 1;
     }
     if (!SceneLoader::Get().IsLoading())
         Jobs::Get().WaitUntilIdle();
