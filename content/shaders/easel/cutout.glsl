@@ -5,5 +5,5 @@ uniform sampler2D _MainTex;
 
 void main()
 {
-    fragColor = texture(_MainTex, uv) * mix(0.25, 1.0, texture(_BlendMask, uv).a);
+    fragColor = texture(_MainTex, uv) * mix(0.4, 1.0, texture(_BlendMask, uv).a);
 }
