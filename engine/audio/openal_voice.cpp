@@ -48,7 +48,7 @@ public:
 
     void Adjust(float gain, float pitch) const
     {
-        // A source is limited to unity gain unless told otherwise, and a mix may ask for more.
+        // A source is limited to a gain of 1 unless told otherwise, and a mix may ask for more.
         alSourcef(_name, AL_MAX_GAIN, gain);
         alSourcef(_name, AL_GAIN, gain);
         alSourcef(_name, AL_PITCH, pitch);

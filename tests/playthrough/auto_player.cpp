@@ -48,6 +48,12 @@ std::string Whereabouts()
 
 void AutoPlayer::TakeStep()
 {
+    StartStep();
+    AwaitTurn();
+}
+
+void AutoPlayer::StartStep()
+{
     AwaitTurn();
     if (_statesSeen.insert(ReadProgress()).second)
         _attempts.clear();
@@ -60,7 +66,6 @@ void AutoPlayer::TakeStep()
     if (chore)
         attempt.failure = Do(*chore).message();
     _attempts.push_back(std::move(attempt));
-    AwaitTurn();
 }
 
 void AutoPlayer::FinishLevel(const std::function<void()>& betweenSteps)

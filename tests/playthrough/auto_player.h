@@ -20,6 +20,8 @@ public:
     /// Takes one passage, taps one giver or object, mends one tear or takes the exit, plays the minigame that this may
     /// start, and waits for its next turn. When it is stuck it saves a picture, and throws where and why.
     void TakeStep();
+    /// The same without the wait, so that what the step has set off is still under way.
+    void StartStep();
     /// Takes steps until the menu shows. `betweenSteps` runs after each but the last.
     void FinishLevel(const std::function<void()>& betweenSteps = nullptr);
 

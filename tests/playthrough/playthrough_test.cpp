@@ -120,6 +120,22 @@ TEST_P(Level, ComesBackAsItWasAfterQuittingAtEveryStep)
     player.FinishLevel([this] { QuitAndContinue(); });
 }
 
+TEST_P(Level, IsFinishedAfterQuittingInEveryCutsceneAndPassage)
+{
+    Enter();
+    // What was cut short may have to be done again, and is then left in peace.
+    std::set<std::string> interrupted;
+    while (!IsInMenu()) {
+        player.StartStep();
+        stage.StepFor(0.5F);
+        if (IsInLevel() && !IsPlayersTurn() && interrupted.insert(player.LastStep()).second) {
+            stage.Restart();
+            stage.Start();
+            ContinueGame(hand);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Playthrough, Level, testing::ValuesIn(kLevels), NameOfParameter);
 
 TEST(Playthrough, QuittingInsideTheWeddingsFinaleLeavesAWayOut)
