@@ -7,17 +7,6 @@
 namespace engine {
 namespace {
 
-SoundProject ReadProjectOrNothing()
-{
-    try {
-        const ContentFiles& files = ContentFiles::Get();
-        return ReadSoundProject(files.ReadYaml(Audio::kProjectFile), files.PathOf(Audio::kProjectFile).parent_path());
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
-        return {};
-    }
-}
-
 void UpdateAll(std::vector<std::shared_ptr<Playback>>& playbacks, float seconds)
 {
     for (const auto& playback : playbacks)
@@ -30,8 +19,19 @@ void UpdateAll(std::vector<std::shared_ptr<Playback>>& playbacks, float seconds)
 
 } // namespace
 
-Audio::Audio(std::unique_ptr<SoundOutput> output)
-    : _project(ReadProjectOrNothing()), _output(std::move(output)), _banks(_project, *_output), _mixer(_project)
+SoundProject Audio::ReadProject()
+{
+    try {
+        const ContentFiles& files = ContentFiles::Get();
+        return ReadSoundProject(files.ReadYaml(kProjectFile), files.PathOf(kProjectFile).parent_path());
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return {};
+    }
+}
+
+Audio::Audio(SoundProject project, std::unique_ptr<SoundOutput> output)
+    : _project(std::move(project)), _output(std::move(output)), _banks(_project, *_output), _mixer(_project)
 {
 }
 

@@ -22,7 +22,9 @@ public:
     static constexpr const char* kProjectFile = "sound/project.yaml";
 
     /// A project that cannot be read is an error in the log, and leaves nothing to play.
-    explicit Audio(std::unique_ptr<SoundOutput> output);
+    static SoundProject ReadProject();
+
+    Audio(SoundProject project, std::unique_ptr<SoundOutput> output);
     ~Audio();
 
     const SoundProject& Project() const { return _project; }

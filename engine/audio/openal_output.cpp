@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-// Every sound is stereo, of which OpenAL expects only one at a time unless told otherwise.
+// Every sound is stereo, of which OpenAL expects only one at a time, and 255 mono ones, unless told otherwise.
 constexpr ALCint kMostVoices = 128;
 
 /// The system's sound libraries write straight to stderr about every card and server that they try in vain.
@@ -47,7 +47,8 @@ public:
     /// Takes over the device. Throws when there is none, or when it cannot be used.
     OpenAlOutput(ALCdevice* device, std::vector<ALCint> attributes) : _device(device, alcCloseDevice)
     {
-        attributes.insert(attributes.end(), {ALC_STEREO_SOURCES, kMostVoices, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        attributes.insert(attributes.end(),
+                          {ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, kMostVoices, ALC_HRTF_SOFT, ALC_FALSE, 0});
         if (device != nullptr)
             _context.reset(alcCreateContext(device, attributes.data()));
         if (!_context)
@@ -61,7 +62,7 @@ public:
     bool NeedsSamples() const override { return true; }
     std::unique_ptr<SoundVoice> Play(const SoundClip& clip, bool loop) override
     {
-        return MakeOpenAlVoice(clip, loop, IsLive());
+        return _voices.Make(clip, loop, IsLive());
     }
 
 protected:
@@ -70,6 +71,7 @@ protected:
 private:
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> _device;
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> _context{nullptr, alcDestroyContext};
+    OpenAlVoices _voices;
 };
 
 class LoopbackOutput final : public OpenAlOutput {

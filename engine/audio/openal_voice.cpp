@@ -10,7 +10,29 @@
 #include <thread>
 
 namespace engine {
+
+class OpenAlBuffer {
+public:
+    explicit OpenAlBuffer(const Samples& samples)
+    {
+        alGenBuffers(1, &_name);
+        alBufferData(_name, AL_FORMAT_STEREO16, samples.values.data(),
+                     static_cast<ALsizei>(samples.values.size() * sizeof(int16_t)), samples.rate);
+    }
+
+    OpenAlBuffer(const OpenAlBuffer&) = delete;
+    OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
+    ~OpenAlBuffer() { alDeleteBuffers(1, &_name); }
+
+    ALuint Name() const { return _name; }
+
+private:
+    ALuint _name = 0;
+};
+
 namespace {
+
+using SharedBuffer = std::shared_ptr<const OpenAlBuffer>;
 
 constexpr double kStreamChunkSeconds = 0.125;
 constexpr size_t kStreamChunks = 16;
@@ -34,12 +56,7 @@ public:
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
 
-    ~Source()
-    {
-        alDeleteSources(1, &_name);
-        for (const ALuint buffer : _buffers)
-            alDeleteBuffers(1, &buffer);
-    }
+    ~Source() { alDeleteSources(1, &_name); }
 
     size_t QueuedCount() const { return _buffers.size(); }
     ALint State() const { return Query(AL_SOURCE_STATE); }
@@ -54,20 +71,17 @@ public:
         alSourcef(_name, AL_PITCH, pitch);
     }
 
-    void Queue(const Samples& samples)
+    void Queue(SharedBuffer buffer)
     {
-        ALuint& buffer = _buffers.emplace_back();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_STEREO16, samples.values.data(),
-                     static_cast<ALsizei>(samples.values.size() * sizeof(int16_t)), samples.rate);
-        alSourceQueueBuffers(_name, 1, &buffer);
+        const ALuint name = _buffers.emplace_back(std::move(buffer))->Name();
+        alSourceQueueBuffers(_name, 1, &name);
     }
 
     void DropPlayedBuffers()
     {
         for (ALint played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
-            alSourceUnqueueBuffers(_name, 1, &_buffers.front());
-            alDeleteBuffers(1, &_buffers.front());
+            ALuint dropped = 0;
+            alSourceUnqueueBuffers(_name, 1, &dropped);
             _buffers.pop_front();
         }
     }
@@ -81,14 +95,14 @@ private:
     }
 
     ALuint _name = 0;
-    std::deque<ALuint> _buffers;
+    std::deque<SharedBuffer> _buffers;
 };
 
 class MemoryVoice final : public SoundVoice {
 public:
-    MemoryVoice(const Samples& samples, bool loop)
+    MemoryVoice(SharedBuffer buffer, bool loop)
     {
-        _source.Queue(samples);
+        _source.Queue(std::move(buffer));
         _source.SetLooping(loop);
     }
 
@@ -121,7 +135,7 @@ public:
         _source.DropPlayedBuffers();
         const Samples chunk = _source.QueuedCount() < kStreamChunks ? NextChunk() : Samples();
         if (!chunk.values.empty())
-            _source.Queue(chunk);
+            _source.Queue(std::make_shared<OpenAlBuffer>(chunk));
         if (_source.QueuedCount() == 0)
             return Step::Ended;
         if (!playing)
@@ -196,10 +210,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundVoice> MakeOpenAlVoice(const SoundClip& clip, bool loop, bool isLive)
+std::unique_ptr<SoundVoice> OpenAlVoices::Make(const SoundClip& clip, bool loop, bool isLive)
 {
-    if (!clip.samples.values.empty())
-        return std::make_unique<MemoryVoice>(clip.samples, loop);
+    if (!clip.samples.values.empty()) {
+        SharedBuffer buffer = _sounding[clip.file].lock();
+        if (!buffer)
+            _sounding[clip.file] = buffer = std::make_shared<OpenAlBuffer>(clip.samples);
+        return std::make_unique<MemoryVoice>(std::move(buffer), loop);
+    }
     if (isLive)
         return std::make_unique<LiveStreamVoice>(clip.file, loop);
     return std::make_unique<RepeatableStreamVoice>(clip.file, loop);

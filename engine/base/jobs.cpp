@@ -43,7 +43,9 @@ void Jobs::Enqueue(std::function<void()> job, Urgency urgency)
     const std::scoped_lock lock(_mutex);
     (urgency == Urgency::Awaited ? _awaited : _background).push_back(std::move(job));
     ++_unfinished;
-    _changed.notify_all();
+    // A scene queues hundreds of pictures while they are held, and waking the workers for each adds up.
+    if (urgency == Urgency::Awaited || !_holdsBackground)
+        _changed.notify_all();
 }
 
 void Jobs::Work(bool takesBackground)

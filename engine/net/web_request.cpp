@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 namespace engine {
@@ -10,10 +11,51 @@ constexpr size_t kLongestReply = size_t{256} * 1024;
 constexpr long kMostRedirections = 5;
 constexpr int kPollMilliseconds = 1000;
 
+/// libcurl, loaded at the first request and kept. With the thirty libraries that it brings, linking it would make every
+/// start slower by a tenth, though most runs never ask for anything.
+class Curl {
+    void* _library = dlopen("libcurl.so.4", RTLD_LAZY);
+
+    template <class Function>
+    Function* Find(const char* name) const
+    {
+        void* function = _library != nullptr ? dlsym(_library, name) : nullptr;
+        if (function == nullptr)
+            throw std::runtime_error("libcurl is missing or too old");
+        return reinterpret_cast<Function*>(function);
+    }
+
+public:
+    Curl()
+    {
+        if (const CURLcode outcome = globalInit(CURL_GLOBAL_DEFAULT); outcome != CURLE_OK)
+            throw std::runtime_error(easyStrerror(outcome));
+    }
+
+#define CURL_FUNCTION(member, name) decltype(name)* const member = Find<decltype(name)>(#name)
+    CURL_FUNCTION(globalInit, curl_global_init);
+    CURL_FUNCTION(easyInit, curl_easy_init);
+    CURL_FUNCTION(easyCleanup, curl_easy_cleanup);
+    CURL_FUNCTION(easySetopt, curl_easy_setopt);
+    CURL_FUNCTION(easyGetinfo, curl_easy_getinfo);
+    CURL_FUNCTION(easyStrerror, curl_easy_strerror);
+    CURL_FUNCTION(slistAppend, curl_slist_append);
+    CURL_FUNCTION(slistFreeAll, curl_slist_free_all);
+    CURL_FUNCTION(multiInit, curl_multi_init);
+    CURL_FUNCTION(multiCleanup, curl_multi_cleanup);
+    CURL_FUNCTION(multiAddHandle, curl_multi_add_handle);
+    CURL_FUNCTION(multiRemoveHandle, curl_multi_remove_handle);
+    CURL_FUNCTION(multiPerform, curl_multi_perform);
+    CURL_FUNCTION(multiPoll, curl_multi_poll);
+    CURL_FUNCTION(multiWakeup, curl_multi_wakeup);
+    CURL_FUNCTION(multiInfoRead, curl_multi_info_read);
+#undef CURL_FUNCTION
+};
+
 /// The life of one request in libcurl.
 class Transfer {
 public:
-    explicit Transfer(const HttpRequest& request) : _request(request)
+    Transfer(const Curl& curl, const HttpRequest& request) : _curl(curl), _request(request)
     {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -33,9 +75,9 @@ public:
     {
         const CURLcode outcome = Perform(stop);
         if (outcome != CURLE_OK)
-            return {.error = outcome == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(outcome)};
+            return {.error = outcome == CURLE_WRITE_ERROR ? "The reply is too long" : _curl.easyStrerror(outcome)};
         long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        _curl.easyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         const bool isSuccess = status / 100 == 2;
         return {static_cast<int>(status), std::move(_text), isSuccess ? "" : fmt::format("HTTP status {}", status)};
     }
@@ -44,8 +86,8 @@ private:
     template <class Value>
     void Set(CURLoption option, Value value)
     {
-        if (const CURLcode outcome = curl_easy_setopt(_easy.get(), option, value); outcome != CURLE_OK)
-            throw std::runtime_error(curl_easy_strerror(outcome));
+        if (const CURLcode outcome = _curl.easySetopt(_easy.get(), option, value); outcome != CURLE_OK)
+            throw std::runtime_error(_curl.easyStrerror(outcome));
     }
 
     void SetMethod()
@@ -63,22 +105,22 @@ private:
     void SetHeaders()
     {
         for (const auto& [name, value] : _request.headers)
-            _headers.reset(curl_slist_append(_headers.release(), fmt::format("{}: {}", name, value).c_str()));
+            _headers.reset(_curl.slistAppend(_headers.release(), fmt::format("{}: {}", name, value).c_str()));
         Set(CURLOPT_HTTPHEADER, _headers.get());
     }
 
     /// Through the multi interface, because its wait can be interrupted.
     CURLcode Perform(const std::stop_token& stop)
     {
-        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
-        const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
-        curl_multi_add_handle(multi.get(), _easy.get());
+        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(_curl.multiInit(), _curl.multiCleanup);
+        const std::stop_callback wake(stop, [&] { _curl.multiWakeup(multi.get()); });
+        _curl.multiAddHandle(multi.get(), _easy.get());
         int left = 0;
-        while (curl_multi_perform(multi.get(), &left) == CURLM_OK && left > 0 && !stop.stop_requested())
-            curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
-        const CURLMsg* ending = curl_multi_info_read(multi.get(), &left);
+        while (_curl.multiPerform(multi.get(), &left) == CURLM_OK && left > 0 && !stop.stop_requested())
+            _curl.multiPoll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        const CURLMsg* ending = _curl.multiInfoRead(multi.get(), &left);
         const CURLcode outcome = ending != nullptr ? ending->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi.get(), _easy.get());
+        _curl.multiRemoveHandle(multi.get(), _easy.get());
         return outcome;
     }
 
@@ -91,17 +133,18 @@ private:
         return self._text.size() <= kLongestReply ? count : 0;
     }
 
+    const Curl& _curl;
     const HttpRequest& _request;
     std::string _text;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, _curl.slistFreeAll};
+    std::unique_ptr<CURL, void (*)(CURL*)> _easy{_curl.easyInit(), _curl.easyCleanup};
 };
 
 HttpResponse Send(const HttpRequest& request, const std::stop_token& stop)
 {
-    static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     try {
-        return startUp == CURLE_OK ? Transfer(request).Run(stop) : HttpResponse{.error = curl_easy_strerror(startUp)};
+        static const Curl curl;
+        return Transfer(curl, request).Run(stop);
     } catch (const std::exception& failure) {
         return {.error = failure.what()};
     }

@@ -64,15 +64,20 @@ struct Runtime::Services {
     SceneLoader scenes{options.isRepeatable ? SceneLoader::Pace::Repeatable : SceneLoader::Pace::RealTime,
                        ExpectedScenes(options, project)};
 
+    // Opening the window takes longest, so the sound gets ready meanwhile.
+    std::future<SoundProject> soundProject = jobs.Run(Audio::ReadProject);
+    std::future<std::unique_ptr<SoundOutput>> soundOutput = jobs.Run(options.openSoundOutput);
+
     Application application{options.host};
     Window window{options.drawing, project.Title(), options.screenSize};
     Screen screen{options.screenSize};
+    /// Before anything that may log: stderr is muted until the sound device is open.
+    Audio audio{soundProject.get(), soundOutput.get()};
 
     SaveStore saves{options.dataFolder};
     Preferences preferences{options.dataFolder};
     Localization localization;
 
-    Audio audio{options.openSoundOutput()};
     Tweens tweens;
     Physics2D physics2D;
     Physics3D physics3D;

@@ -22,7 +22,7 @@ struct RuntimeOptions {
     std::filesystem::path dataFolder;
     /// Adds the types of the layers above the engine.
     std::function<void(TypeRegistry&)> registerTypes;
-    /// The program passes `OpenDeviceOutput`.
+    /// The program passes `OpenDeviceOutput`. It is called on a worker.
     std::function<std::unique_ptr<SoundOutput>()> openSoundOutput = OpenSilentOutput;
 
     /// What `Start` will be given, where that is known. The scene is then read while the window opens.

@@ -17,6 +17,19 @@ void CollectAssetNames(const DataNode& node, std::set<std::string>& names)
         CollectAssetNames(item, names);
 }
 
+/// Null when there is nothing new in it.
+std::shared_ptr<const DataNode> ReadDescriptionAhead(const std::string& name)
+{
+    try {
+        for (const char* extension : {".sprite", ".yaml"})
+            if (ContentFiles::Get().Exists(name + extension))
+                return ContentFiles::Get().ReadYamlAhead(name + extension);
+    } catch (const std::exception&) {
+        // Loading the asset fails the same way.
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Assets::AddLoader(std::string extension, Loader loader)
@@ -61,6 +74,15 @@ std::vector<AssetRef<Asset>> Assets::LoadNamedIn(const DataNode& root)
         }
     }
     return assets;
+}
+
+void Assets::ReadAheadNamedIn(const DataNode& root)
+{
+    std::set<std::string> names;
+    CollectAssetNames(root, names);
+    for (const std::string& name : names)
+        if (const std::shared_ptr<const DataNode> description = ReadDescriptionAhead(name))
+            ReadAheadNamedIn(*description);
 }
 
 AssetRef<Asset> Assets::FindShared(const std::string& name) const

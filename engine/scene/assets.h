@@ -35,6 +35,8 @@ public:
 
     /// Loads every asset that some value below `root` names. Holding the result keeps them in memory.
     std::vector<AssetRef<Asset>> LoadNamedIn(const DataNode& root);
+    /// Parses the descriptions that `LoadNamedIn` will need, which is most of its work. Any thread may call it.
+    static void ReadAheadNamedIn(const DataNode& root);
 
     /// The data asset of this type that was loaded first, if any.
     template <class T>

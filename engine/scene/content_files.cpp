@@ -38,10 +38,33 @@ std::string ContentFiles::Read(const std::string& name) const
     return bytes;
 }
 
+DataNode ContentFiles::ReadYaml(const std::string& name) const
+{
+    if (const std::shared_ptr<const DataNode> file = FindReadAhead(name))
+        return *file;
+    return ParseYaml(Read(name), name);
+}
+
+std::shared_ptr<const DataNode> ContentFiles::ReadYamlAhead(const std::string& name)
+{
+    if (FindReadAhead(name))
+        return nullptr;
+    auto file = std::make_shared<const DataNode>(ParseYaml(Read(name), name));
+    const std::scoped_lock lock(_mutex);
+    return _readAhead[name] = std::move(file);
+}
+
+void ContentFiles::ForgetReadAhead()
+{
+    const std::scoped_lock lock(_mutex);
+    _readAhead.clear();
+}
+
 void ContentFiles::Overlay(const std::string& name, std::string bytes)
 {
     const std::scoped_lock lock(_mutex);
     _overlaid[name] = std::move(bytes);
+    _readAhead.erase(name);
 }
 
 std::optional<std::string> ContentFiles::FindOverlaid(const std::string& name) const
@@ -49,6 +72,13 @@ std::optional<std::string> ContentFiles::FindOverlaid(const std::string& name) c
     const std::scoped_lock lock(_mutex);
     const auto file = _overlaid.find(name);
     return file != _overlaid.end() ? std::optional(file->second) : std::nullopt;
+}
+
+std::shared_ptr<const DataNode> ContentFiles::FindReadAhead(const std::string& name) const
+{
+    const std::scoped_lock lock(_mutex);
+    const auto file = _readAhead.find(name);
+    return file != _readAhead.end() ? file->second : nullptr;
 }
 
 } // namespace engine

@@ -25,7 +25,9 @@ DataNode ReadScene(const std::string& name)
 {
     if (!SceneLoader::Exists(name))
         throw std::runtime_error(fmt::format("there is no scene '{}'", name));
-    return ExpandScene(FileOf(name));
+    DataNode objects = ExpandScene(FileOf(name));
+    Assets::ReadAheadNamedIn(objects);
+    return objects;
 }
 
 void Build(const DataNode& objects, bool isResident)
@@ -141,6 +143,7 @@ void SceneLoader::Activate(SceneLoad& load)
     World::Get().BeginScene(load._name);
     _sceneAssets = std::move(assets);
     Build(objects.get(), false);
+    ContentFiles::Get().ForgetReadAhead();
     sceneLoaded.Raise(load._name);
     Jobs::Get().Run(Memory::ReturnFreedBlocks, Jobs::Urgency::Background);
 }

@@ -15,7 +15,8 @@ SoundRig::SoundRig(Output output, const std::string& project) : _files(BuildFold
 {
     if (!project.empty())
         _files.Overlay(engine::Audio::kProjectFile, project);
-    _audio.emplace(output == Output::Loopback ? engine::OpenLoopbackOutput(_recording) : engine::OpenSilentOutput());
+    _audio.emplace(engine::Audio::ReadProject(),
+                   output == Output::Loopback ? engine::OpenLoopbackOutput(_recording) : engine::OpenSilentOutput());
 }
 
 void SoundRig::LoadAllBanks()

@@ -18,6 +18,11 @@ constexpr int kFramesToKeepFullSize = 300;
 /// Smaller pictures keep theirs, as many come and go all the time.
 constexpr int kPixelsWorthDropping = 800'000;
 
+bool IsLarge(const Texture& texture)
+{
+    return texture.Width() * texture.Height() >= kPixelsWorthDropping;
+}
+
 bool HasExtension(std::string_view name)
 {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find(name) !=
@@ -117,8 +122,14 @@ void GpuTextures::DropUnused()
         return !entry.second.source;
     });
     for (auto& [texture, copy] : _copies)
-        if (copy.defersFullSize && texture->Width() * texture->Height() >= kPixelsWorthDropping &&
-            ++copy.framesSinceFullSize > kFramesToKeepFullSize)
+        ++copy.framesSinceFullSize;
+    DropFullSizesUnseenFor(kFramesToKeepFullSize);
+}
+
+void GpuTextures::DropFullSizesUnseenFor(int frames)
+{
+    for (auto& [texture, copy] : _copies)
+        if (copy.source && copy.defersFullSize && IsLarge(*texture) && copy.framesSinceFullSize > frames)
             DropFullSize(copy);
 }
 
@@ -171,13 +182,17 @@ void GpuTextures::AddLevels(Copy& copy, std::span<const MipLevel> levels) const
         copy.levels.push_back(MakeLevel(level.size, _colorFormat, level.bytes.data()));
 }
 
-size_t GpuTextures::FetchFullSize(const Texture& texture, Copy& copy) const
+size_t GpuTextures::FetchFullSize(const Texture& texture, Copy& copy)
 {
     copy.framesSinceFullSize = 0;
     if (copy.levels.front() != 0)
         return 0;
-    if (!copy.fullSize.valid())
+    if (!copy.fullSize.valid()) {
+        // The view has moved on, and what it left behind makes room.
+        if (IsLarge(texture))
+            DropFullSizesUnseenFor(1);
         copy.fullSize = texture.StartDecodingFullSize();
+    }
     if (_allowsStandIns && !IsReady(copy.fullSize))
         return 1;
     const bool isDecoded = Guarded(texture, [&] {

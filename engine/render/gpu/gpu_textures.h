@@ -50,7 +50,9 @@ private:
     void Upload(const Texture& texture, Copy& copy) const;
     void AddLevels(Copy& copy, std::span<const MipLevel> levels) const;
     /// The level to draw with when the first is wanted.
-    size_t FetchFullSize(const Texture& texture, Copy& copy) const;
+    size_t FetchFullSize(const Texture& texture, Copy& copy);
+    /// Of large pictures only.
+    void DropFullSizesUnseenFor(int frames);
     static void DropFullSize(Copy& copy);
     /// Leaves it bound. Null bytes leave it undefined.
     static unsigned MakeLevel(Vec2Int size, unsigned format, const uint8_t* bytes);
