@@ -90,9 +90,10 @@ struct Runtime::Services {
     UiSystem ui;
 };
 
-Runtime::Runtime(const RuntimeOptions& options) : _services(std::make_unique<Services>(options))
+Runtime::Runtime(const RuntimeOptions& options)
 {
-    Memory::ReturnLargeBlocksAtOnce();
+    Memory::KeepLittleInReserve();
+    _services = std::make_unique<Services>(options);
     RegisterEngineTypes(_services->types);
     if (options.registerTypes)
         options.registerTypes(_services->types);
