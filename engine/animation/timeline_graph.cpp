@@ -7,7 +7,8 @@ void Notify(const TimelineMarkers& markers, Ref<SceneObject> listener, double fr
 {
     for (const AssetRef<TimelineMarker>& marker : markers)
         if (listener && from <= marker->Time() && marker->Time() < to)
-            listener->ForEachComponent<INotificationReceiver>([&marker](auto& receiver) { receiver.OnNotify(*marker); });
+            listener->ForEachComponent<INotificationReceiver>(
+                [&marker](auto& receiver) { receiver.OnNotify(*marker); });
 }
 
 } // namespace
