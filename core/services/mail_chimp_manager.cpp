@@ -39,14 +39,15 @@ std::string ToBase64(std::string_view bytes)
 std::optional<HttpRequest> SubscriptionRequest(const Json& member)
 {
     const WebSettings& settings = WebSettings::Instance();
-    const std::string key = WebSettings::NewsletterApiKey();
-    if (settings.newsletterEndpoint.empty() || settings.newsletterList.empty() || key.empty())
+    if (!settings.newsletterEndpoint.empty() && !CanCarrySecrets(settings.newsletterEndpoint))
+        Log::Error("The newsletter endpoint is refused: the key may only travel over https");
+    if (!MailChimpManager::IsSetUp())
         return std::nullopt;
     HttpRequest post =
         settings.RequestFor(settings.newsletterEndpoint + "/3.0/lists/" + settings.newsletterList + "/members");
     post.method = "POST";
     post.body = member.ToText();
-    post.headers = {{"Authorization", MailChimpManager::Authenticate(kUserName, key)},
+    post.headers = {{"Authorization", MailChimpManager::Authenticate(kUserName, WebSettings::NewsletterApiKey())},
                     {"Content-Type", "application/json"},
                     {"Accept", "application/json"}};
     return post;
@@ -90,6 +91,13 @@ void MailChimpManager::SubscribeUserToMailchimpWithCallback(const std::string& e
     member.Set("email_address", email).Set("status", doubleOptIn ? "pending" : "subscribed");
     member.Set("tags", std::vector{tag});
     StartRoutine(Subscribe(std::move(member), std::move(callbackOnSuccess), std::move(callbackOnFail)));
+}
+
+bool MailChimpManager::IsSetUp()
+{
+    const WebSettings& settings = WebSettings::Instance();
+    return !settings.newsletterList.empty() && !WebSettings::NewsletterApiKey().empty() &&
+           CanCarrySecrets(settings.newsletterEndpoint);
 }
 
 std::string MailChimpManager::Authenticate(const std::string& username, const std::string& password)

@@ -15,10 +15,14 @@ public:
     using SuccessCallback = std::function<void()>;
     using FailureCallback = std::function<void(const engine::HttpResponse&)>;
 
-    /// For an empty address neither callback is called. Without an endpoint, a list and a key nothing is sent, and
-    /// the failure says so. With `doubleOptIn` the service first asks the subscriber to confirm.
+    /// For an empty address neither callback is called. Unless `IsSetUp` nothing is sent, and the failure says so. With
+    /// `doubleOptIn` the service first asks the subscriber to confirm.
     void SubscribeUserToMailchimpWithCallback(const std::string& email, SuccessCallback callbackOnSuccess,
                                               FailureCallback callbackOnFail, const std::string& tag, bool doubleOptIn);
+
+    /// Whether a subscription would be sent: the settings name a list and an endpoint that keeps the key private
+    /// (https, or plain http to this machine), and a key is given.
+    static bool IsSetUp();
 
     /// The value of an HTTP Basic authorization header.
     static std::string Authenticate(const std::string& username, const std::string& password);

@@ -1,5 +1,6 @@
 #include "engine/net/web_request.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -49,6 +50,11 @@ public:
     CURL_FUNCTION(multiPoll, curl_multi_poll);
     CURL_FUNCTION(multiWakeup, curl_multi_wakeup);
     CURL_FUNCTION(multiInfoRead, curl_multi_info_read);
+    CURL_FUNCTION(urlInit, curl_url);
+    CURL_FUNCTION(urlCleanup, curl_url_cleanup);
+    CURL_FUNCTION(urlSet, curl_url_set);
+    CURL_FUNCTION(urlGet, curl_url_get);
+    CURL_FUNCTION(free, curl_free);
 #undef CURL_FUNCTION
 };
 
@@ -140,17 +146,58 @@ private:
     std::unique_ptr<CURL, void (*)(CURL*)> _easy{_curl.easyInit(), _curl.easyCleanup};
 };
 
+const Curl& TheCurl()
+{
+    static const Curl curl;
+    return curl;
+}
+
+/// One part of an address, read as libcurl reads it for the request itself. Empty if the address does not parse.
+std::string PartOf(const std::string& url, CURLUPart part)
+{
+    const Curl& curl = TheCurl();
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl.urlInit(), curl.urlCleanup);
+    char* text = nullptr;
+    if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.urlGet(parsed.get(), part, &text, 0) != CURLUE_OK)
+        return {};
+    std::string value = text;
+    curl.free(text);
+    return value;
+}
+
+bool IsLoopback(const std::string& host)
+{
+    in_addr ipv4{};
+    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1)
+        return ntohl(ipv4.s_addr) >> 24U == IN_LOOPBACKNET;
+    in6_addr ipv6{};
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']' &&
+        inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &ipv6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&ipv6);
+    return host == "localhost";
+}
+
 HttpResponse Send(const HttpRequest& request, const std::stop_token& stop)
 {
     try {
-        static const Curl curl;
-        return Transfer(curl, request).Run(stop);
+        return Transfer(TheCurl(), request).Run(stop);
     } catch (const std::exception& failure) {
         return {.error = failure.what()};
     }
 }
 
 } // namespace
+
+bool CanCarrySecrets(const std::string& url)
+{
+    try {
+        const std::string scheme = PartOf(url, CURLUPART_SCHEME);
+        return scheme == "https" || (scheme == "http" && IsLoopback(PartOf(url, CURLUPART_HOST)));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 WebRequest::WebRequest(HttpRequest request)
 {

@@ -32,6 +32,10 @@ struct HttpResponse {
     bool IsHttpError() const { return HasFailed() && status != 0; }
 };
 
+/// Whether a request to this address keeps what it carries from others: https, or plain http that stays on this
+/// machine. False for an address that does not parse, or without libcurl.
+bool CanCarrySecrets(const std::string& url);
+
 /// One request under way on a thread of its own. Destroying it breaks the request off.
 class WebRequest {
 public:

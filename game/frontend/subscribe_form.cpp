@@ -53,7 +53,11 @@ void SubscribeForm::Describe(Type<SubscribeForm>& type)
 
 void SubscribeForm::SubscribeToNewsLetter()
 {
-    StartRoutine(CheckInternet::CheckInternetConnection([this] { Subscribe(); }, AskToConnect));
+    // Otherwise nothing would be sent, so nothing need be checked either: the field says at once what is wrong.
+    if (MailChimpManager::IsSetUp())
+        StartRoutine(CheckInternet::CheckInternetConnection([this] { Subscribe(); }, AskToConnect));
+    else
+        Subscribe();
 }
 
 void SubscribeForm::Subscribe()

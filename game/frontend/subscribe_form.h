@@ -22,7 +22,7 @@ class SubscribeForm : public engine::Component {
 public:
     static void Describe(engine::Type<SubscribeForm>& type);
 
-    /// Checks first that the internet can be reached.
+    /// Checks first that the internet can be reached, unless the newsletter is not set up.
     void SubscribeToNewsLetter();
     void Subscribe();
 

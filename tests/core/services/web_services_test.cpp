@@ -12,6 +12,8 @@ using namespace Brackenloft::Core;
 using Reply = LoopbackServer::Reply;
 using Manner = LoopbackServer::Manner;
 
+constexpr const char* kKey = "secret-x1";
+
 class Newsletter : public Test {
 protected:
     Newsletter()
@@ -20,7 +22,7 @@ protected:
         settings.newsletterEndpoint = server.Address();
         settings.newsletterList = "list1";
         settings.checkAddress = server.Address() + "/check";
-        Preferences::Get().SetString("newsletterApiKey", "secret-x1");
+        Preferences::Get().SetString("newsletterApiKey", kKey);
     }
 
     void Subscribe(const std::string& email, bool doubleOptIn = false)
@@ -85,6 +87,35 @@ TEST_F(Newsletter, EveryBadReplyIsAFailure)
         Subscribe("a@b.c");
         EXPECT_THAT(AwaitOutcome(), HasSubstr(expected));
     }
+}
+
+TEST_F(Newsletter, TheKeyTravelsOnlyEncryptedOrWithinThisMachine)
+{
+    const std::pair<const char*, bool> endpoints[] = {
+        {"https://us1.api.example", true},
+        {"http://localhost:8080", true},
+        {"http://127.4.5.6", true},
+        {"http://[::1]:8080", true},
+        {"http://us1.api.example", false},
+        {"http://127.0.0.1.evil.example", false},
+        {"http://localhost@evil.example", false},
+        {"http://localhost.evil.example", false},
+        {"http://[::2]", false},
+        {"ftp://127.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& [endpoint, isTaken] : endpoints)
+        EXPECT_EQ(CanCarrySecrets(endpoint), isTaken) << endpoint;
+
+    // Through a proxy on this machine, a refused request would still arrive here.
+    settings.newsletterEndpoint = "http://us1.api.example";
+    setenv("http_proxy", server.Address().c_str(), 1);
+    Subscribe("a@b.c");
+    const std::string refused = AwaitOutcome();
+    unsetenv("http_proxy");
+    EXPECT_THAT(refused, HasSubstr("not set up"));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("https"), Not(HasSubstr(kKey)))));
 }
 
 TEST_F(Newsletter, NothingIsSentWithoutAnAddressOrSettings)

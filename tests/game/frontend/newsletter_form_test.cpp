@@ -11,13 +11,15 @@ namespace {
 using Brackenloft::Core::WebSettings;
 using Manner = LoopbackServer::Manner;
 
+constexpr const char* kKey = "k3y-of-the-form";
+
 class NewsletterForm : public Menu {
 protected:
     NewsletterForm()
     {
         WebSettings::Instance().newsletterEndpoint = server.Address();
         WebSettings::Instance().newsletterList = "list";
-        Preferences::Get().SetString("newsletterApiKey", "key");
+        Preferences::Get().SetString("newsletterApiKey", kKey);
         Click({"ToNews"});
     }
 
@@ -62,10 +64,13 @@ TEST_F(NewsletterForm, SendsNothingWhenItIsNotSetUpOrTheInternetIsOutOfReach)
 {
     WebSettings::Instance().newsletterList.clear();
     EXPECT_EQ(Outcome(), "Error: The newsletter is not set up");
-    EXPECT_THAT(server.Requests(), IsEmpty());
-
     WebSettings::Instance().newsletterList = "list";
     WebSettings::Instance().checkAddress = server.Address() + "/check";
+    Preferences::Get().SetString("newsletterApiKey", "");
+    EXPECT_EQ(Outcome(), "Error: The newsletter is not set up");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    Preferences::Get().SetString("newsletterApiKey", kKey);
     server.ReplyWith({.manner = Manner::DropsTheConnection});
     Submit();
     ASSERT_TRUE(StepInRealTimeUntil(stage, [] { return IsShowing("Popup"); }));
