@@ -1,7 +1,9 @@
 #include "engine/text/letters.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <span>
 
 namespace engine {
@@ -67,6 +69,18 @@ Letters::Letters(std::string_view utf8)
 bool ContinuesCodePoint(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::string OneLineOf(std::string text, int mostBytes)
+{
+    std::erase_if(text, [](unsigned char byte) { return std::iscntrl(byte) != 0; });
+    size_t end = std::max(mostBytes, 0);
+    if (text.size() <= end)
+        return text;
+    while (end > 0 && ContinuesCodePoint(text[end]))
+        --end;
+    text.resize(end);
+    return text;
 }
 
 bool IsBlank(char32_t letter)

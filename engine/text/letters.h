@@ -19,6 +19,9 @@ struct Letters {
 /// Whether this byte of UTF-8 is one of the later bytes of a letter.
 bool ContinuesCodePoint(char byte);
 
+/// Without control characters, and cut between letters to at most that many bytes.
+std::string OneLineOf(std::string text, int mostBytes);
+
 /// Spaces, joiners and direction marks: what has no ink.
 bool IsBlank(char32_t letter);
 

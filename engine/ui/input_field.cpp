@@ -31,16 +31,6 @@ size_t LetterAfter(const std::string& text, size_t offset)
     return offset;
 }
 
-/// Without control characters, and cut between letters to at most that many bytes.
-std::string OneLineOf(std::string text, int mostBytes)
-{
-    std::erase_if(text, [](unsigned char byte) { return std::iscntrl(byte) != 0; });
-    const size_t room = std::max(mostBytes, 0);
-    if (text.size() > room)
-        text.resize(LetterBefore(text, room + 1));
-    return text;
-}
-
 } // namespace
 
 void InputField::Describe(Type<InputField>& type)

@@ -4,6 +4,7 @@
 #include "core/services/mail_chimp_manager.h"
 #include "engine/localization/localization.h"
 #include "engine/storage/json.h"
+#include "engine/text/letters.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/global_game_settings.h"
 
@@ -11,6 +12,8 @@ using namespace engine;
 using Brackenloft::Core::MailChimpManager;
 
 namespace {
+
+constexpr int kMostLoggedBytes = 500;
 
 void AskToConnect()
 {
@@ -88,5 +91,6 @@ void SubscribeForm::OnFailed(const HttpResponse& response)
 {
     InputFieldComp->SetText(Translate("News/Error") + ReasonFor(response));
     Log::Info("{}", response.error);
-    Log::Info("{}", response.text);
+    // The reply comes from outside and may be long and hold anything: a start on one line shows who answered.
+    Log::Info("{}", OneLineOf(response.text, kMostLoggedBytes));
 }

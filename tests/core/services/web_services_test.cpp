@@ -25,6 +25,14 @@ protected:
         Preferences::Get().SetString("newsletterApiKey", kKey);
     }
 
+    void TearDown() override
+    {
+        // Whatever the reply, neither the key nor the header that carries it reaches the log.
+        const std::string header =
+            MailChimpManager::Authenticate("anyusername", kKey).substr(std::string_view("Basic ").size());
+        EXPECT_THAT(stage.Log().TakeInfos(), Each(AllOf(Not(HasSubstr(kKey)), Not(HasSubstr(header)))));
+    }
+
     void Subscribe(const std::string& email, bool doubleOptIn = false)
     {
         const auto onFail = [this](const HttpResponse& reply) { outcome = reply.error + "|" + reply.text; };

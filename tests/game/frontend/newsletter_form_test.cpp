@@ -1,3 +1,4 @@
+#include "core/services/mail_chimp_manager.h"
 #include "core/services/web_settings.h"
 #include "engine/localization/localization.h"
 #include "engine/storage/preferences.h"
@@ -8,6 +9,7 @@
 namespace test {
 namespace {
 
+using Brackenloft::Core::MailChimpManager;
 using Brackenloft::Core::WebSettings;
 using Manner = LoopbackServer::Manner;
 
@@ -21,6 +23,16 @@ protected:
         WebSettings::Instance().newsletterList = "list";
         Preferences::Get().SetString("newsletterApiKey", kKey);
         Click({"ToNews"});
+    }
+
+    void TearDown() override
+    {
+        // Whatever the reply, neither the key nor the header that carries it reaches the log, and the reply only in
+        // part, on one line.
+        const std::string header =
+            MailChimpManager::Authenticate("anyusername", kKey).substr(std::string_view("Basic ").size());
+        EXPECT_THAT(stage.Log().TakeInfos(),
+                    Each(AllOf(Not(HasSubstr(kKey)), Not(HasSubstr(header)), Not(HasSubstr("\n")), SizeIs(Le(500)))));
     }
 
     static const std::string& Shown() { return Stage::Get<InputField>("Address").GetText(); }
@@ -51,8 +63,10 @@ TEST_F(NewsletterForm, ShowsTheOutcomeAsOneLineOfPlainText)
         {{500, "[1]"}, "Error: HTTP status 500"},
         {{200, "<html>"}, "Error: The reply is not valid"},
         {{.manner = Manner::DropsTheConnection}, AllOf(StartsWith("Error: "), SizeIs(Gt(10)))},
+        {{.manner = Manner::Hangs}, StartsWith("Error: Timeout")},
     };
     for (const auto& [reply, outcome] : cases) {
+        WebSettings::Instance().timeLimitSeconds = reply.manner == Manner::Hangs ? 0.2F : 15;
         server.ReplyWith(reply);
         EXPECT_THAT(Outcome(), outcome);
     }
