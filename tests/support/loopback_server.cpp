@@ -3,6 +3,7 @@
 #include "tests/support/stage.h"
 
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <latch>
 
@@ -13,6 +14,25 @@ using namespace std::chrono_literals;
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr size_t kThreads = 4;
+constexpr long kCertificateSeconds = 3600;
+
+std::unique_ptr<httplib::Server> EncryptedServer()
+{
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> owned(X509_new(), X509_free);
+    X509* const certificate = owned.get();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), kCertificateSeconds);
+    X509_NAME* const name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_set_pubkey(certificate, key.get());
+    if (key == nullptr || X509_sign(certificate, key.get(), EVP_sha256()) == 0)
+        throw std::runtime_error("cannot make a certificate");
+    return std::make_unique<httplib::SSLServer>(certificate, key.get());
+}
 
 } // namespace
 
@@ -38,7 +58,8 @@ struct LoopbackServer::Running {
             response.set_content(answer.text, "application/json");
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     int port = 0;
     std::latch closing{1};
     std::mutex mutex;
@@ -47,10 +68,13 @@ struct LoopbackServer::Running {
     std::jthread listener;
 };
 
-LoopbackServer::LoopbackServer() : _running(std::make_unique<Running>())
+LoopbackServer::LoopbackServer(Scheme scheme) : _running(std::make_unique<Running>())
 {
     setenv("no_proxy", kHost, 1);
-    httplib::Server& server = _running->server;
+    const bool isEncrypted = scheme == Scheme::Https;
+    _running->server = isEncrypted ? EncryptedServer() : std::make_unique<httplib::Server>();
+    _running->scheme = isEncrypted ? "https" : "http";
+    httplib::Server& server = *_running->server;
     const auto answer = std::bind_front(&Running::Answer, _running.get());
     server.Get(".*", answer).Post(".*", httplib::Server::Handler(answer));
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
@@ -66,12 +90,12 @@ LoopbackServer::LoopbackServer() : _running(std::make_unique<Running>())
 LoopbackServer::~LoopbackServer()
 {
     _running->closing.count_down();
-    _running->server.stop();
+    _running->server->stop();
 }
 
 std::string LoopbackServer::Address() const
 {
-    return fmt::format("http://{}:{}", kHost, _running->port);
+    return fmt::format("{}://{}:{}", _running->scheme, kHost, _running->port);
 }
 
 void LoopbackServer::ReplyWith(Reply reply)

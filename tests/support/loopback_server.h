@@ -13,6 +13,8 @@ class Stage;
 /// A real HTTP server on a free port of this machine, which gives every request the reply that it was told to.
 class LoopbackServer {
 public:
+    /// An https server shows a certificate that it signed itself, which no client trusts.
+    enum class Scheme { Http, Https };
     enum class Manner { Replies, Hangs, DropsTheConnection };
 
     struct Reply {
@@ -28,7 +30,7 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     /// Scheme, host and port.

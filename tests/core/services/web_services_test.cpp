@@ -126,6 +126,15 @@ TEST_F(Newsletter, TheKeyTravelsOnlyEncryptedOrWithinThisMachine)
     EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("https"), Not(HasSubstr(kKey)))));
 }
 
+TEST_F(Newsletter, AnUntrustedCertificateEndsTheRequestBeforeAnythingIsSent)
+{
+    const LoopbackServer impostor(LoopbackServer::Scheme::Https);
+    settings.newsletterEndpoint = impostor.Address();
+    Subscribe("a@b.c");
+    EXPECT_THAT(AwaitOutcome(), HasSubstr("certificate"));
+    EXPECT_THAT(impostor.Requests(), IsEmpty());
+}
+
 TEST_F(Newsletter, NothingIsSentWithoutAnAddressOrSettings)
 {
     Subscribe("");
