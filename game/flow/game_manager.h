@@ -191,6 +191,7 @@ private:
 
     void ReturnFromMiniGame();
     void ReturnFromWonMiniGame(Vesk2Scenes miniGame);
+    void ReturnFromUnwonMiniGame();
     void HandInWonMiniGame();
     void ReturnFromStitching();
     void LoadSceneAfterMiniGameShared();

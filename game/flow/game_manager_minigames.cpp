@@ -68,7 +68,15 @@ void GameManager::ReturnFromMiniGame()
     else if (CompletedMiniGame(miniGame))
         ReturnFromWonMiniGame(miniGame);
     else
-        LoadSceneAfterMiniGameShared();
+        ReturnFromUnwonMiniGame();
+}
+
+void GameManager::ReturnFromUnwonMiniGame()
+{
+    // Nothing is read on this way back, so the TEMP file written on the way out has to be current. It may not be: a
+    // win that was handed in as this minigame started wrote the completion table to the global file afterwards.
+    SaveStore::Get().Select(GetSaveFileName(World::Get().ActiveSceneName(), true));
+    LoadSceneAfterMiniGameShared();
 }
 
 void GameManager::ReturnFromWonMiniGame(Vesk2Scenes miniGame)

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "game/audio/sound_ids.h"
 #include "game/frontend/global_game_settings.h"
+#include "game/world/level/hole.h"
 #include "game/world/level/level_manager.h"
 #include "tests/game/quests/quests_fixture.h"
 
@@ -73,12 +74,16 @@ TEST_F(Quests, AnObjectTappedTwiceCountsOnceAndTakesOnlyItsMarkedChild)
 
 TEST_F(Quests, ConcurrentGiverHandsInOneMinigameAfterAnother)
 {
-    Enter({.giver = "concurrent: true,", .easels = "minigame: Piano,", .buckets = "minigame: SpotTheDifference,"});
+    Enter({.giver = "concurrent: true,",
+           .easels = "minigame: Piano,",
+           .buckets = "minigame: SpotTheDifference,",
+           .field = "Tear: {Hole: {guid2: tear}},"});
     TapGiver();
     FindBuckets();
     TapGiver();
     EXPECT_THAT(States(), Pair(Started, FoundAllHOs));
     FindEasels();
+    Stage::Get<Hole>("Tear").FixHole(false);
 
     TapGiver();
     WaitForScene("Piano");
@@ -88,6 +93,11 @@ TEST_F(Quests, ConcurrentGiverHandsInOneMinigameAfterAnother)
     WaitForScene("Piano");
     Win(Vesk2Scenes::Piano);
     WaitForScene("SpotTheDifference");
+    Game().UnloadMiniGame();
+    WaitForScene("Intro");
+    Settle();
+    EXPECT_FALSE(Stage::Object("Tear").IsActiveSelf()) << "leaving the second minigame unwon keeps the mended tear";
+    TapGiver();
     Win(Vesk2Scenes::SpotTheDifference);
 
     EXPECT_THAT(Notes("Deeds"), ElementsAre("easels", "finished"));
