@@ -133,6 +133,9 @@ bool GameManager::IsChangingScene()
 
 void GameManager::OnUpdate()
 {
+    // A load that fails gives no scene-loaded notice, and the next level to come in is not the one being continued.
+    if (!IsChangingScene())
+        _isLoading = false;
     if (const Ref<SceneObject> overhead = OverheadUI())
         overhead->SetActive(AllowGameplayInput());
     if (Poll::WasPressed(Key::Escape))

@@ -22,6 +22,18 @@ TEST_F(Saving, QuittingInsideALevelSavesItAndContinueRestoresIt)
     EXPECT_FALSE(Stage::Object("Crow").IsActiveSelf());
 }
 
+TEST_F(Saving, ALevelThatFailsToComeInIsNotContinuedByTheNextOne)
+{
+    EnterLevel(1);
+    LightLamp();
+    LeaveForTheMenu();
+    Stage::AddFile("scenes/City.yaml", "objects: [");
+    EXPECT_EQ(Continue(), "StartMenu");
+    EXPECT_THAT(stage.Log().TakeErrors(), SizeIs(1));
+    EnterLevel(0);
+    EXPECT_FALSE(IsLampOn());
+}
+
 TEST_F(Saving, TheIndicatorStaysASecondAfterTheLastSaveAndTheSwitchStopsSaving)
 {
     const auto indicatorAfter = [this](float seconds) {
