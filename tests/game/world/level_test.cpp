@@ -8,6 +8,8 @@
 #include "game/world/level/outro_door.h"
 #include "tests/game/world/small_level.h"
 
+#include <fstream>
+
 namespace test {
 namespace {
 
@@ -137,6 +139,19 @@ TEST_F(Level, TheExitPlaysThePortalAndLeavesNoSaveBehind)
     ASSERT_TRUE(stage.StepUntil([] { return Game().ShouldGoToGallery; }, 0.6F));
     stage.Restart();
     EXPECT_FALSE(std::filesystem::exists(stage.DataFolder() / "Intro.ksv"));
+}
+
+TEST_F(Level, AContinueWithoutTheLevelsFileEntersItAfresh)
+{
+    Begin();
+    GlobalGameSettings::Instance().EnableSave = false;
+    std::ofstream(stage.DataFolder() / "Global.ksv")
+        << R"({"version": 1, "values": {"CurrentLevelIndex": 0, "UnlockedLevelIndex": 0}})";
+    QuitAndContinue();
+    stage.Step();
+    EXPECT_FALSE(std::filesystem::exists(stage.DataFolder() / "Intro.ksv"));
+    EXPECT_THAT(AvatarPosition(), IsNear(kStart));
+    EXPECT_EQ(Controller().GetActivePlayerGFX()->Name(), "Rising");
 }
 
 TEST_F(Level, ATearIsMendedOnTheReturnFromStitchingAndStaysMended)
