@@ -33,13 +33,13 @@ void OverheadButtonOffer::Open(std::function<void()> onClick)
 
 void OverheadButtonOffer::Postpone(std::function<void()> open)
 {
-    _pending.Stop();
+    Cancel();
     _pending = _trigger.StartRoutine(AfterTwoFrameEnds(std::move(open)));
 }
 
 void OverheadButtonOffer::Withdraw()
 {
-    _pending.Stop();
+    Cancel();
     _isOpen = false;
     if (_button)
         _button->onClick.RemoveAll();

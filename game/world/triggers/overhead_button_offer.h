@@ -27,6 +27,8 @@ public:
     void Open(std::function<void()> onClick);
     /// Calls `open` two frame ends from now, unless the offer is withdrawn first.
     void Postpone(std::function<void()> open);
+    /// A postponed offer is not opened after all.
+    void Cancel() { _pending.Stop(); }
     /// Removes the button's listeners and hides it.
     void Withdraw();
     bool IsOpen() const { return _isOpen; }

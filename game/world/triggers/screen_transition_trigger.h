@@ -24,7 +24,12 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override { _button.Take(_transDirection); }
-    void OnDisabled() override { ShowButton(false); }
+    // Switching the component off does not stop its routines.
+    void OnDisabled() override
+    {
+        _button.Cancel();
+        ShowButton(false);
+    }
     void OnDestroyed() override { ShowButton(false); }
 
 private:

@@ -6,6 +6,7 @@
 #include "game/world/level/level_manager.h"
 #include "game/world/level/navmesh_runtime_baker.h"
 #include "game/world/level/outro_door.h"
+#include "game/world/triggers/screen_transition_trigger.h"
 #include "tests/game/world/small_level.h"
 
 #include <fstream>
@@ -14,6 +15,7 @@ namespace test {
 namespace {
 
 using Level = SmallLevel;
+using Vesk2::ScreenTransitionTrigger;
 
 constexpr Vec3 kTear{0, -3, 0};
 constexpr const char* kTears = R"(
@@ -89,6 +91,13 @@ TEST_F(Level, DebugKeysGoRoundThePaintingsWhichRememberTheirVisits)
 TEST_F(Level, ATriggerThatIsLeftAtOnceNeverShowsItsButton)
 {
     Begin();
+    Controller().Teleport(kJetty, true);
+    stage.Step();
+    Stage::Get<ScreenTransitionTrigger>("Jetty").SetEnabled(false);
+    stage.StepFor(1);
+    EXPECT_THAT(Buttons(), IsEmpty()) << "a way out that is switched off is left at once too";
+    Stage::Get<ScreenTransitionTrigger>("Jetty").SetEnabled(true);
+
     for (const Vec3 trigger : {kJetty, kPortal}) {
         StandAt(trigger - Vec3(2, 0, 0));
         stage.StepFor(1);
