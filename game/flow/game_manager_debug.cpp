@@ -101,8 +101,10 @@ void GameManager::HandleDebugInput()
 void GameManager::LoadActiveLevel()
 {
     for (const Vesk2Scenes level : _levels)
-        if (Vesk2ScenesExtensions::Name(level) == World::Get().ActiveSceneName())
+        if (Vesk2ScenesExtensions::Name(level) == World::Get().ActiveSceneName()) {
             Load(level, true);
+            return;
+        }
 }
 
 void GameManager::ReloadScene()

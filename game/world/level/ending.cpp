@@ -6,7 +6,9 @@ using namespace engine;
 
 void Ending::Describe(Type<Ending>& type)
 {
-    type.Field("_cutscene", &Ending::_cutscene).Field("_playOnStart", &Ending::_playOnStart);
+    type.Field("_cutscene", &Ending::_cutscene)
+        .Field("_playOnStart", &Ending::_playOnStart)
+        .Field("_played", &Ending::_played);
 }
 
 void Ending::OnUpdate()
