@@ -148,11 +148,7 @@ void HOQuest::SpawnPanel(::QuestGiver& giver)
 
 void HOQuest::RestoreStarted(const QuestData& record, ::QuestGiver& giver)
 {
-    for (const int64_t id : record.DestroyedHOs) {
-        const Ref<HiddenObject> object = World::Get().FindByReferenceId(id).As<HiddenObject>();
-        if (object && std::erase(_hiddenObjectsRuntime, object) > 0)
-            object->Owner().Destroy();
-    }
+    DestroyFoundObjects(record.DestroyedHOs);
     SetDestroyedHOs(record.DestroyedHOs);
     // A save may be from when the level had more of them. With none left, no pick-up would ever end the search.
     if (_hiddenObjectsRuntime.empty() && _initialCount > 0) {
@@ -161,6 +157,21 @@ void HOQuest::RestoreStarted(const QuestData& record, ::QuestGiver& giver)
     }
     OpenSearch(giver);
     _questState = QuestState::Started;
+}
+
+void HOQuest::DestroyFoundObjects(const std::vector<int64_t>& ids)
+{
+    int unknownIds = 0;
+    for (const int64_t id : ids) {
+        const Ref<HiddenObject> object = World::Get().FindByReferenceId(id).As<HiddenObject>();
+        if (!object)
+            ++unknownIds;
+        else if (std::erase(_hiddenObjectsRuntime, object) > 0)
+            object->Owner().Destroy();
+    }
+    if (unknownIds > 0)
+        Log::Error("[HOQuest::RestoreStarted] {} of the found objects saved for {} name no hidden object", unknownIds,
+                   Path());
 }
 
 void HOQuest::RestoreFoundAll(::QuestGiver& giver)

@@ -53,6 +53,8 @@ private:
     void OpenSearch(::QuestGiver& giver);
     void SpawnPanel(::QuestGiver& giver);
     void RestoreStarted(const QuestData& record, ::QuestGiver& giver);
+    /// Destroys the objects that a save lists as found; ids that name none are reported.
+    void DestroyFoundObjects(const std::vector<int64_t>& ids);
     void RestoreFoundAll(::QuestGiver& giver);
 
     HiddenObjects _hiddenObjectsRuntime;

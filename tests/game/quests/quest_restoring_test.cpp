@@ -154,7 +154,7 @@ const BadRecord kBadRecords[] = {
      [](QuestGiverData& record) {
          record.QuestsData[0].DestroyedHOs = {0, record.RefId};
      },
-     0, Started},
+     1, Started},
     {"UnknownState", [](QuestGiverData& record) { record.QuestsData[0].State = QuestState{9}; }, 1, NotStarted},
     {"NegativeIndex", [](QuestGiverData& record) { record.CurrentQuest = -1; }, 1, Started},
     {"IndexTooHigh", [](QuestGiverData& record) { record.CurrentQuest = 2; }, 1, Started},
