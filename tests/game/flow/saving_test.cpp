@@ -1,3 +1,4 @@
+#include "engine/storage/save_store.h"
 #include "game/frontend/global_game_settings.h"
 #include "tests/game/flow/flow_fixture.h"
 
@@ -17,6 +18,9 @@ TEST_F(Saving, QuittingInsideALevelSavesItAndContinueRestoresIt)
     Stage::Object("Crow").SetActive(false);
     QuitAndStart();
     EXPECT_TRUE(Game().HaveAtLeaseOnSaveFile());
+    std::string screen = "none stored";
+    SaveStore::Get().ReadGroup("Wedding.ksv", [&screen] { screen = SaveStore::Get().Load("ActiveScreen", screen); });
+    EXPECT_EQ(screen, "") << "the level has no painting to be in";
     EXPECT_EQ(Continue(), "Wedding");
     EXPECT_TRUE(IsLampOn());
     EXPECT_FALSE(Stage::Object("Crow").IsActiveSelf());
