@@ -35,10 +35,16 @@ float RangeMinMaxLimits(Vec2 minMax)
 
 float NormalDistr(Vec2 minMax)
 {
-    // A draw can be exactly 1, and 0 has no logarithm. The nearest draw below 1 stands in for it.
-    constexpr float kSmallest = std::numeric_limits<float>::epsilon() / 2;
+    // Drawn before the call, whose arguments are evaluated in no fixed order.
     const float u1 = Random::Range(0.0F, 1.0F);
     const float u2 = Random::Range(0.0F, 1.0F);
+    return NormalFromUniforms(minMax, u1, u2);
+}
+
+float NormalFromUniforms(Vec2 minMax, float u1, float u2)
+{
+    // A draw can be exactly 1, and 0 has no logarithm. The nearest draw below 1 stands in for it.
+    constexpr float kSmallest = std::numeric_limits<float>::epsilon() / 2;
     const float deviations = std::sqrt(-2 * std::log(std::max(1 - u1, kSmallest))) * std::sin(2 * kPi * (1 - u2));
     const float halfWidth = (minMax.y - minMax.x) / 2;
     return minMax.x + halfWidth + halfWidth / 3 * deviations;

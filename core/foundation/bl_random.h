@@ -17,6 +17,8 @@ engine::Vec3 RandomVector3MinMax(engine::Vec3 min, engine::Vec3 max);
 float RangeMinMaxLimits(engine::Vec2 minMax);
 /// Normally distributed round the middle of the range, which is six standard deviations wide. Not clamped.
 float NormalDistr(engine::Vec2 minMax);
+/// The same from two uniform draws in [0, 1], by the Box-Muller transform.
+float NormalFromUniforms(engine::Vec2 minMax, float u1, float u2);
 
 /// A position in the list. Throws for an empty one.
 template <class List>

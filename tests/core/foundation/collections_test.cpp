@@ -111,6 +111,17 @@ TEST(NormalDistribution, IsCentredWithASixthOfTheRangeAsDeviation)
     EXPECT_NEAR(std::sqrt(squares / kDraws), 2, 0.05);
 }
 
+TEST(NormalDistribution, TurnsTwoDrawsIntoDeviationsEvenAtTheirEnds)
+{
+    // A first draw of 1 would take the logarithm of 0.
+    const float oneDeviation = 1 - std::exp(-0.5F);
+    EXPECT_FLOAT_EQ(BLRandom::NormalFromUniforms({4, 16}, 0, 0.3F), 10);
+    EXPECT_FLOAT_EQ(BLRandom::NormalFromUniforms({4, 16}, oneDeviation, 0.75F), 12);
+    EXPECT_FLOAT_EQ(BLRandom::NormalFromUniforms({4, 16}, oneDeviation, 0.25F), 8);
+    for (const float second : {0.0F, 0.75F})
+        EXPECT_THAT(BLRandom::NormalFromUniforms({4, 16}, 1, second), AllOf(Ge(-2), Le(22)));
+}
+
 enum class Size { Small = 1, Medium = 4, Large = 9 };
 
 TEST(Enumerations, StepWithoutWrapping)
