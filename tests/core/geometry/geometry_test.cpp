@@ -57,8 +57,12 @@ TEST(MeshHelpersTest, FindsWhereLinesMeet)
                 FieldsAre(true, true, Vec2(1), Vec2(1), Vec2(1)));
     EXPECT_THAT(MeshHelpers::FindIntersection({0, 0}, {1, 0}, {3, 4}, {3, 2}),
                 FieldsAre(true, false, Vec2(3, 0), Vec2(1, 0), Vec2(3, 2)));
-    for (const float y : {0.0F, 1.0F})
-        EXPECT_FALSE(MeshHelpers::FindIntersection({0, 0}, {1, 0}, {0, y}, {2, y}).linesIntersect);
+    const auto notANumber = ResultOf([](Vec2 point) { return glm::all(glm::isnan(point)); }, true);
+    for (const float y : {0.0F, 1.0F}) {
+        SCOPED_TRACE(y == 0 ? "collinear" : "parallel");
+        EXPECT_THAT(MeshHelpers::FindIntersection({0, 0}, {1, 0}, {0, y}, {2, y}),
+                    FieldsAre(false, false, notANumber, notANumber, notANumber));
+    }
 }
 
 TEST(SimpleTriangulatorTest, CoversRandomPolygonsExactly)
