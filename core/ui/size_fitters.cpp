@@ -68,9 +68,21 @@ void MatchingSizeFitter::Fit(LayoutAxis axis)
     Drive(axis, std::max(matched, Layout::SizesOf(rect, axis).preferred));
 }
 
+void ChildSizeFitter::Describe(Type<ChildSizeFitter>& type)
+{
+    type.Base<MatchingSizeFitter>()
+        .Field("minWidth", &ChildSizeFitter::_minWidth)
+        .Field("flexibleWidth", &ChildSizeFitter::_flexibleWidth)
+        .Field("minHeight", &ChildSizeFitter::_minHeight)
+        .Field("flexibleHeight", &ChildSizeFitter::_flexibleHeight)
+        .Field("layoutPriority", &ChildSizeFitter::_layoutPriority);
+}
+
 LayoutSizes ChildSizeFitter::WantedSizes(LayoutAxis axis) const
 {
-    return {.min = 0, .preferred = Along(Vec2(_preferredWidth, _preferredHeight), axis), .flexible = 0};
+    return {.min = Along(Vec2(_minWidth, _minHeight), axis),
+            .preferred = Along(Vec2(_preferredWidth, _preferredHeight), axis),
+            .flexible = Along(Vec2(_flexibleWidth, _flexibleHeight), axis)};
 }
 
 float ChildSizeFitter::SizeToMatch(LayoutAxis axis)

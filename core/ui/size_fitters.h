@@ -44,6 +44,8 @@ private:
 /// Matches the largest of its children, and asks the layout round it for that much room.
 class ChildSizeFitter : public MatchingSizeFitter, public engine::ILayoutElement {
 public:
+    static void Describe(engine::Type<ChildSizeFitter>& type);
+
     float PreferredWidth() const { return _preferredWidth; }
     void SetPreferredWidth(float width) { _preferredWidth = width; }
     float PreferredHeight() const { return _preferredHeight; }
@@ -52,12 +54,19 @@ public:
     void CalculateLayoutInputHorizontal() override { SizeToMatch(engine::LayoutAxis::Horizontal); }
     void CalculateLayoutInputVertical() override { SizeToMatch(engine::LayoutAxis::Vertical); }
     engine::LayoutSizes WantedSizes(engine::LayoutAxis axis) const override;
+    int LayoutPriority() const override { return _layoutPriority; }
 
 private:
     float SizeToMatch(engine::LayoutAxis axis) override;
 
     float _preferredWidth = 0;
     float _preferredHeight = 0;
+    // Authored, and reported to the layout as they stand.
+    float _minWidth = 0;
+    float _flexibleWidth = 0;
+    float _minHeight = 0;
+    float _flexibleHeight = 0;
+    int _layoutPriority = 0;
 };
 
 /// Gives its rectangle the size that its own content wants, up to a limit.

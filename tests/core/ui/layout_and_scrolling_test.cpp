@@ -42,14 +42,15 @@ TEST_F(Fitting, FittersTakeTheSizeOfSiblingsParentChildrenOrContent)
               Wide: {LayoutElement: {preferred: [120, 10]}},
               Neighbour: {RectTransform: {anchor: stretch}, NeighbourSizeFitter: {m_HorizontalFit: true}},
               Heir: {LayoutElement: {preferred: [5, 35]}, ParentSizeFitter: {m_HorizontalFit: true, m_VerticalFit: true}}}},
-            Wrap: {ChildSizeFitter: {m_HorizontalFit: true, m_VerticalFit: true}, children: {
+            Wrap: {ChildSizeFitter: {m_HorizontalFit: true, m_VerticalFit: true, minWidth: 90, flexibleHeight: 2}, children: {
               Flat: {LayoutElement: {preferred: [80, 10]}}, Tall: {LayoutElement: {preferred: [10, 60]}}}},
             Capped: {LayoutElement: {min: [1, 7], preferred: [600, 90]},
                      MyContentSizeFitter: {m_HorizontalFit: PreferredSize, m_VerticalFit: MinSize, UseMaxWidth: true}})");
     EXPECT_EQ(RectOf("Neighbour").Size(), Vec2(120, 500));
     EXPECT_EQ(RectOf("Neighbour").AnchorMax(), Vec2(0, 1));
     EXPECT_EQ(RectOf("Heir").Size(), Vec2(250, 35));
-    EXPECT_EQ(RectOf("Wrap").Size(), Vec2(80, 60));
+    EXPECT_EQ(RectOf("Wrap").Size(), Vec2(90, 60));
+    EXPECT_EQ(Layout::SizesOf(RectOf("Wrap"), LayoutAxis::Vertical).flexible, 2);
     EXPECT_EQ(RectOf("Capped").Size(), Vec2(400, 7));
 
     Stage::Get<BL::NeighbourSizeFitter>("Neighbour").SetVerticalFit(true);
