@@ -1,6 +1,7 @@
 #include "core/cameras/anchor_to_viewport.h"
 
 #include "core/foundation/render_extensions.h"
+#include "engine/base/log.h"
 #include "engine/scene/type.h"
 
 using namespace engine;
@@ -24,6 +25,11 @@ void AnchorToViewport::RefreshData()
 
 void AnchorToViewport::OnUpdate()
 {
+    if (!_cam) {
+        Log::Error("{}: has no camera to place its object by", Path());
+        SetEnabled(false);
+        return;
+    }
     const Vec2 size = SceneObjectExtensions::CalculateObjectBoundsCheaper(Owner(), _renderers).Size();
     const float depth = std::abs(_cam->Owner().Position().z - Owner().Position().z);
     Owner().SetPosition(_cam->ViewportToWorldPoint({_anchor, depth}) - Vec3(size * (_pivot - 0.5F), 0));

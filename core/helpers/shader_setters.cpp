@@ -1,6 +1,7 @@
 #include "core/helpers/shader_setters.h"
 
 #include "core/foundation/bl_random.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -47,6 +48,11 @@ void SetShaderFloatFromVariable::Describe(Type<SetShaderFloatFromVariable>& type
 
 void SetShaderFloatFromVariable::OnUpdate()
 {
+    if (!_value) {
+        Log::Error("{}: has no variable to read", Path());
+        SetEnabled(false);
+        return;
+    }
     if (TargetMaterial())
         TargetMaterial()->SetFloat(TargetProperty(), _value->Value());
 }

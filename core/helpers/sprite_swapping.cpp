@@ -1,6 +1,7 @@
 #include "core/helpers/sprite_swapping.h"
 
 #include "core/foundation/bl_random.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type.h"
@@ -43,6 +44,11 @@ void SpriteSwapper::OnUpdate()
 {
     if (Time::Now() <= timer || PotentialSprites.empty())
         return;
+    if (ListIndex < 0 || ListIndex >= static_cast<int>(PotentialSprites.size())) {
+        Log::Error("{}: ListIndex {} is not one of its {} sprite lists", Path(), ListIndex, PotentialSprites.size());
+        SetEnabled(false);
+        return;
+    }
     const std::vector<AssetRef<Sprite>>& sprites = PotentialSprites.at(static_cast<size_t>(ListIndex)).spriteList;
     if (sprites.empty())
         return;

@@ -1,5 +1,6 @@
 #include "core/timeline/director_notifications.h"
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/time.h"
 #include "engine/scene/type.h"
@@ -28,6 +29,10 @@ Event<>& DirectorNotifications::Played()
 
 void DirectorNotifications::OnEnabled()
 {
+    if (!_director) {
+        Log::Error("{}: has no timeline player to listen to", Path());
+        return;
+    }
     _director->played.Add(*this, &DirectorNotifications::HandlePlayed);
     _director->paused.Add(*this, &DirectorNotifications::HandlePaused);
     _director->stopped.Add(*this, &DirectorNotifications::HandleStopped);

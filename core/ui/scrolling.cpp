@@ -1,5 +1,6 @@
 #include "core/ui/scrolling.h"
 
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/tween/tweens.h"
 
@@ -12,6 +13,11 @@ void AutoScroll::Describe(Type<AutoScroll>& type)
 
 void AutoScroll::OnUpdate()
 {
+    if (!_scroll) {
+        Log::Error("{}: needs a scroll view on its object", Path());
+        SetEnabled(false);
+        return;
+    }
     if (_pointerDown)
         return;
     RectTransform& content = *_scroll->Content();

@@ -111,6 +111,25 @@ TEST(SceneHelpers, SpritesSwapForAnotherCopeWithShortListsAndArePutBack)
     EXPECT_EQ(pair.GetSprite(), original);
 }
 
+TEST(SceneHelpers, ComponentsThatLackWhatTheyNeedSaySoOnceAndStop)
+{
+    const std::pair<std::string, std::string> cases[]{
+        {"AutoScroll: ", "needs a scroll view"},
+        {"SpriteRenderer: , RandomSpriteAnimation: {PotentialSprites: [{spriteList: [{}]}], ListIndex: 1}",
+         "ListIndex 1 is not one of its 1 sprite lists"},
+        {"SpriteRenderer: , SetShaderFloatFromVariable: {_varName: _Shared}", "has no variable"},
+        {"AnchorToViewport: ", "has no camera"},
+        {"DirectorNotifications: ", "has no timeline player"},
+    };
+    Stage stage;
+    for (const auto& [components, fault] : cases) {
+        SCOPED_TRACE(components);
+        Stage::Load("Faulty: {" + components + "}");
+        stage.Step(5);
+        EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(AllOf(StartsWith("Faulty ("), HasSubstr(fault))));
+    }
+}
+
 TEST(SceneHelpers, APulseMultipliesTheScaleThatItFound)
 {
     Stage stage;
