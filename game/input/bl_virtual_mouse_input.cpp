@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/window/screen.h"
+#include "game/frontend/global_game_settings.h"
 
 using namespace engine;
 
@@ -162,7 +163,8 @@ void BLVirtualMouseInput::UpdateMotion()
 
 void BLVirtualMouseInput::RampUp()
 {
-    _cursorMaxSpeed = LerpUnclamped(_cursorMinSpeed, _cursorMaxSpeedStart, Sensitivity->Value());
+    const float sensitivity = Sensitivity ? Sensitivity->Value() : GlobalGameSettings::kDefaultSensitivity;
+    _cursorMaxSpeed = LerpUnclamped(_cursorMinSpeed, _cursorMaxSpeedStart, sensitivity);
     _cursorInterpolation =
         _cursorRampUpDuration > 0 ? Clamp01(_cursorInterpolation + Time::Delta() / _cursorRampUpDuration) : 1;
     _cursorSpeed = EasedValue(0, _cursorMaxSpeed, _cursorInterpolation, _cursorRampUpEase);

@@ -60,6 +60,9 @@ TEST_F(VirtualMouse, RampsUpToTheSpeedOfTheSensitivityAndStaysOnTheScreen)
     EXPECT_NEAR(Speed(), 100, 0.1);
     stage.StepFor(2);
     EXPECT_EQ(mouse->Position().x, 1280);
+    input->Sensitivity = nullptr;
+    stage.StepFor(0.2F);
+    EXPECT_NEAR(Speed(), 850, 0.1) << "the default sensitivity";
 }
 
 TEST_F(VirtualMouse, PressesAndScrollsAsAMouseAndLetsGoWhenDisabled)
