@@ -6,8 +6,6 @@ using namespace engine;
 
 void RenderTextureExtensions::ClearOutRenderTexture(RenderTexture& renderTexture)
 {
-    const Ref<RenderTexture> previous = RenderTexture::Active();
-    RenderTexture::SetActive(renderTexture);
+    const ActiveTargetScope active(renderTexture);
     Graphics::Clear(kClear);
-    RenderTexture::SetActive(previous);
 }

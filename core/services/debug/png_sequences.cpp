@@ -1,5 +1,6 @@
 #include "core/services/debug/png_sequences.h"
 
+#include "core/foundation/render_texture_extensions.h"
 #include "engine/input/polling.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -22,10 +23,10 @@ Vec3 DirectionOf(CamSaveToPngAlongAxisWithStep::Axis axis)
 void DebugUtil::DumpRenderTexture(RenderTexture& renderTexture, const std::string& pngOutPath)
 {
     Texture copy(renderTexture.Size());
-    const Ref<RenderTexture> previous = RenderTexture::Active();
-    RenderTexture::SetActive(renderTexture);
-    Graphics::ReadPixels({{0, 0}, copy.Size()}, copy);
-    RenderTexture::SetActive(previous);
+    {
+        const RenderTextureExtensions::ActiveTargetScope active(renderTexture);
+        Graphics::ReadPixels({{0, 0}, copy.Size()}, copy);
+    }
     Graphics::SavePng(copy, pngOutPath);
 }
 

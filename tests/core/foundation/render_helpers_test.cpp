@@ -86,6 +86,15 @@ TEST_F(RenderHelpers, ClearingATextureLeavesTheActiveTargetAlone)
     EXPECT_EQ(readActive(), kRed);
     RenderTexture::SetActive(cleared);
     EXPECT_EQ(readActive(), kClear);
+
+    // A failure while another target is active must not leave it active.
+    EXPECT_THROW(
+        {
+            const RenderTextureExtensions::ActiveTargetScope scope(active);
+            throw std::runtime_error("no pixels");
+        },
+        std::runtime_error);
+    EXPECT_EQ(RenderTexture::Active().Get(), &cleared);
 }
 
 TEST_F(RenderHelpers, OutlinesFollowEdges)
