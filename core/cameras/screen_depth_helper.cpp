@@ -52,7 +52,8 @@ std::optional<Vec3> ScreenDepthHelper::TryConvert(Vec2 screenPoint, ObjectRef ob
 {
     const Ref<engine::Camera> camera = FindCamera(Camera, object);
     if (!camera) {
-        Log::Error("Failed to find camera. Either tag your cameras MainCamera, or set one in this component.");
+        Log::Error("{}Failed to find camera. Either tag your cameras MainCamera, or set one in this component.",
+                   object ? object->Path() + ": " : "");
         return std::nullopt;
     }
 

@@ -150,7 +150,7 @@ void StateMachine::Exit()
 void StateMachine::Log(const std::string& message) const
 {
     if (verbose)
-        engine::Log::Info("{}", message);
+        engine::Log::Info("{}: {}", Owner().Path(), message);
 }
 
 void StateMachine::OnDisabled()

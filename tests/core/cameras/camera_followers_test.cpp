@@ -82,6 +82,12 @@ TEST_F(CameraFollowers, ScreenPointsGetTheirDepth)
         const ScreenDepthHelper depth{.Conversion = conversion, .Distance = 2};
         EXPECT_THAT(depth.Convert({500, 250}, thing, thing), IsNear(world, 0.01F)) << EnumName(conversion);
     }
+
+    Stage::Object("Eye").SetActive(false);
+    EXPECT_EQ(ScreenDepthHelper{}.TryConvert({500, 250}, thing), std::nullopt);
+    EXPECT_THAT(stage.Log().TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Thing: "), EndsWith("Failed to find camera. Either tag your cameras "
+                                                                  "MainCamera, or set one in this component."))));
 }
 
 TEST_F(CameraFollowers, TheTurntableSettlesPastAFullTurn)

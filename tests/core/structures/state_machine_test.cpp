@@ -68,10 +68,10 @@ TEST_F(StateMachines, RefusedChangesChangeNothingAndSayWhyWhenVerbose)
     for (const int index : {2, -1})
         EXPECT_FALSE(Menu().ChangeState(index));
     EXPECT_THAT(stage.Log().TakeInfos(),
-                ElementsAre(R"(State change ignored. State machine "Menu" already in "Idle" state.)",
-                            R"(State "Blink" is not a child of "Menu" StateMachine state change canceled.)",
-                            StartsWith(R"("Menu" does not contain a state by the name of "Nap" please)"),
-                            StartsWith("Index is greater"), StartsWith("Index is greater")));
+                ElementsAre("Menu: State change ignored. State machine \"Menu\" already in \"Idle\" state.",
+                            R"(Menu: State "Blink" is not a child of "Menu" StateMachine state change canceled.)",
+                            StartsWith(R"(Menu: "Menu" does not contain a state by the name of "Nap" please)"),
+                            StartsWith("Menu: Index is greater"), StartsWith("Menu: Index is greater")));
     Stage::Get<State>("Blink").Next();
     EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre("States must be the child of a StateMachine to operate."));
     EXPECT_THAT(Notes(), IsEmpty());
