@@ -20,14 +20,14 @@ void PianoKey::OnCreated()
     _keyCollider->SetTrigger(true);
 }
 
-void PianoKey::PlayerPushKey()
+void PianoKey::PlayerPushKey(int pointerId)
 {
-    _partition->OnPlayerPlaysKey(_note, *this);
+    _partition->OnPlayerPlaysKey(_note, *this, pointerId);
 }
 
-void PianoKey::PlayerReleaseKey()
+void PianoKey::PlayerReleaseKey(int pointerId)
 {
-    _partition->OnPlayerReleasesKey(_note, *this);
+    _partition->OnPlayerReleasesKey(_note, *this, pointerId);
 }
 
 void PianoKey::PushKey()

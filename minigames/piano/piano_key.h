@@ -13,15 +13,15 @@ public:
     static void Describe(engine::Type<PianoKey>& type);
 
     // These ask the game, which may refuse.
-    void PlayerPushKey();
-    void PlayerReleaseKey();
+    void PlayerPushKey(int pointerId);
+    void PlayerReleaseKey(int pointerId);
 
     // These only change the picture, for the player and the hand alike.
     void PushKey();
     void ReleaseKey();
 
-    void OnPointerDown(const engine::PointerEvent& /*event*/) override { PlayerPushKey(); }
-    void OnPointerUp(const engine::PointerEvent& /*event*/) override { PlayerReleaseKey(); }
+    void OnPointerDown(const engine::PointerEvent& event) override { PlayerPushKey(event.pointerId); }
+    void OnPointerUp(const engine::PointerEvent& event) override { PlayerReleaseKey(event.pointerId); }
 
 protected:
     void OnCreated() override;

@@ -139,12 +139,12 @@ Routine PianoPartition::HandPlays(SequenceNote note)
     co_await move.Completion();
 }
 
-void PianoPartition::OnPlayerPlaysKey(Note note, PianoKey& key)
+void PianoPartition::OnPlayerPlaysKey(Note note, PianoKey& key, int pointerId)
 {
     if (!_isPlayerTurn || !IsNoteExpected())
         return;
     onPlayerPressesKey.Raise();
-    _isKeyBeingPressed = true;
+    _pressesDown.push_back(pointerId);
     key.PushKey();
     if (!CheckPlayerNote(note)) {
         OnWrongKey(note);
@@ -176,14 +176,18 @@ void PianoPartition::OnWrongKey(Note note)
     StartHandsTurn();
 }
 
-void PianoPartition::OnPlayerReleasesKey(Note /*note*/, PianoKey& key)
+void PianoPartition::OnPlayerReleasesKey(Note /*note*/, PianoKey& key, int pointerId)
 {
+    // An ignored press showed and sounded nothing, so its release must not silence or hide a key still held.
+    if (std::erase(_pressesDown, pointerId) == 0 && _isPlayerTurn)
+        return;
     LogIf(_verbose, "Player has released key");
     onPlayerReleasesKey.Raise();
     DampNote();
-    _isKeyBeingPressed = false;
     key.ReleaseKey();
-    CheckGameState();
+    // The turn is decided when the last key held comes up.
+    if (_pressesDown.empty())
+        CheckGameState();
 }
 
 void PianoPartition::CheckGameState()

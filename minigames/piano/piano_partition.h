@@ -12,7 +12,7 @@ public:
     static void Describe(engine::Type<PianoPartition>& type);
 
     bool CanPlayerPlay() const { return _isPlayerTurn; }
-    bool IsKeyBeingPressed() const { return _isKeyBeingPressed; }
+    bool IsKeyBeingPressed() const { return !_pressesDown.empty(); }
     /// The melody as far as it has grown.
     const std::vector<SequenceNote>& LadyNotes() const { return _ladyNotes; }
     /// How long the current melody will become.
@@ -23,10 +23,11 @@ public:
     void SetPlayerTurn(bool value);
     engine::Routine ComputerPlaySequence();
 
-    /// Ignored unless a note is expected.
-    void OnPlayerPlaysKey(Note note, PianoKey& key);
-    /// Also outside the player's turn, since a wrong key ends the turn while it is still down.
-    void OnPlayerReleasesKey(Note note, PianoKey& key);
+    /// Ignored unless a note is expected. `pointerId` is the finger or button that pressed.
+    void OnPlayerPlaysKey(Note note, PianoKey& key, int pointerId);
+    /// Also outside the player's turn, since a wrong key ends the turn while it is still down. In the player's turn
+    /// the release of a press that was ignored is ignored too.
+    void OnPlayerReleasesKey(Note note, PianoKey& key, int pointerId);
     /// Moves on to the next note if this is the one expected.
     bool CheckPlayerNote(Note note);
     void CheckGameState();
@@ -96,6 +97,8 @@ private:
     int _currentSequence = 0;
     int _currentIndexInSequence = 0;
     bool _isPlayerTurn = false;
-    bool _isKeyBeingPressed = false;
+    /// The pointers whose presses the game took and that are still down. A release goes to the key that took the
+    /// press, so the pointer alone tells the press.
+    std::vector<int> _pressesDown;
     bool _isWon = false;
 };

@@ -99,8 +99,13 @@ TEST_F(Piano, TheMelodyGrowsWhenItsLastKeyComesUpAndNoKeyCountsMeanwhile)
     EXPECT_FALSE(IsDown("A2"));
     EXPECT_THAT(sounds.Take(), IsEmpty());
 
-    Feed::TouchUp(ScreenPointOf(Note::G1), 0);
     Feed::TouchUp(ScreenPointOf(Note::A2), 1);
+    stage.StepFor(0.5F);
+    EXPECT_TRUE(Game().CanPlayerPlay()) << "the held key decides the turn";
+    EXPECT_TRUE(IsDown("G1"));
+    EXPECT_TRUE(Stage::Object("Shadow").IsActiveSelf());
+
+    Feed::TouchUp(ScreenPointOf(Note::G1), 0);
     stage.StepFor(0.5F);
     EXPECT_FALSE(Game().CanPlayerPlay());
     EXPECT_EQ(Game().LadyNotes().size(), 4);
