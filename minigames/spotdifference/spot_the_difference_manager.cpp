@@ -66,6 +66,9 @@ void SpotTheDifferenceManager::UpdateDifferenceCounter()
 
 void SpotTheDifferenceManager::CompleteGame()
 {
+    // The debug key still works while the return scene loads, and in the frame of the last find.
+    if (std::exchange(_isComplete, true))
+        return;
     Vesk2::GameManager::instance()->SetMiniGameCompleted(Vesk2Scenes::SpotTheDifference);
     AudioManager::instance()->TriggerOneShotEvent(SoundEventIds::UI_UI_Quest_Fulfill);
 }

@@ -14,7 +14,8 @@ public:
     void AnimatedDrawCircle(engine::Vec3 childPosition);
     void UpdateDifferenceCounter();
     bool CheckIfAllDifferenceFound() const { return DifferencesLeft() == 0; }
-    static void CompleteGame();
+    /// Only the first call counts.
+    void CompleteGame();
     /// Leaves the counter as it is until the next find.
     void ResetMiniGame();
 
@@ -29,4 +30,5 @@ private:
     engine::Ref<engine::Text> _differenceCounter;
     std::vector<engine::Ref<SpotTheDifference_Difference>> _differences;
     std::vector<engine::Ref<engine::SceneObject>> _circles;
+    bool _isComplete = false;
 };

@@ -57,7 +57,14 @@ TEST_F(SpotTheDifference, TheLastFindWins)
     EXPECT_FALSE(IsWon());
     sounds.Take();
 
-    ClickOn(stage, "Ball/Right");
+    // The debug key in the frame of the last find wins no second time.
+    GlobalGameSettings::Instance().EnableKeyboardDebug = true;
+    mouse.MoveTo(ScreenPointOf("Ball/Right"));
+    Feed::MouseDown();
+    Feed::MouseUp();
+    Feed::KeyDown(Key::Q);
+    Feed::KeyUp(Key::Q);
+    stage.Step(2);
     EXPECT_TRUE(IsWon());
     EXPECT_THAT(sounds.Take(), ElementsAre(UI_UI_Hole_Fix, SoundSnapshotIds::LoadingScreen, UI_UI_Quest_Fulfill));
 }
