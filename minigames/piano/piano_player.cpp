@@ -1,6 +1,7 @@
 #include "minigames/piano/piano_player.h"
 
-#include "game/audio/audio_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
 
 using namespace engine;
 
@@ -37,10 +38,18 @@ void PianoPlayer::Describe(Type<PianoPlayer>& type)
 void PianoPlayer::PlayNextNote()
 {
     const PianoNotesSequenceData& tune = *pianoNotesSequenceData;
+    if (tune.pianoNotes.empty()) {
+        Log::Error("The toy piano {} has no notes to play", Owner().Path());
+        return;
+    }
     if (_currentNoteIndex >= tune.pianoNotes.size())
         _currentNoteIndex = 0;
-    const SoundEventRef sound = tune.pianoSoundData->GetEventReference(tune.pianoNotes.at(_currentNoteIndex));
-    _currentNoteInstance = AudioManager::instance()->TriggerEvent(sound);
+    const SoundEventRef sound = tune.pianoSoundData->GetEventReference(tune.pianoNotes[_currentNoteIndex]);
+    // A note without a sound is logged, and the tune still moves on.
+    Guarded(*this, [this, sound] {
+        _currentNoteInstance = Audio::Get().CreateInstance(sound.id);
+        _currentNoteInstance.Start();
+    });
     ++_currentNoteIndex;
 }
 

@@ -1,6 +1,7 @@
 #include "game/audio/sound_ids.h"
 #include "minigames/piano/piano_lady.h"
 #include "minigames/piano/piano_partition.h"
+#include "minigames/piano/piano_player.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tests/playthrough/solve_piano.h"
 
@@ -170,6 +171,11 @@ TEST_F(Piano, TheToyPlaysItsTuneRoundAndRound)
     EXPECT_THAT(sounds.Take(), ElementsAre(kG1, kE1, kG1));
     stage.StepFor(0.3F);
     Stage::SaveShot("piano_toy");
+
+    Stage::Get<PianoPlayer>("Toy").pianoNotesSequenceData->pianoNotes.clear();
+    mouse.Tap(ScreenPointOf(Stage::Object("Toy").Position() + Vec3(0, 0.4F, 0)));
+    EXPECT_THAT(sounds.Take(), IsEmpty());
+    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(testing::HasSubstr("has no notes to play")));
 }
 
 } // namespace
