@@ -48,8 +48,10 @@ void DrawPixel(Texture& texture, int x, int y, Color color)
 
 void DrawPixel(Texture& texture, int x, int y, int width, int height, Color color)
 {
-    if (IsInside(x, y, width, height))
-        texture.SetPixel(x, TransformToLeftTop_y(y, height), color);
+    const int row = TransformToLeftTop_y(y, height);
+    // Bounds larger than the texture must not reach past it.
+    if (IsInside(x, y, width, height) && IsInside(x, row, texture.Width(), texture.Height()))
+        texture.SetPixel(x, row, color);
 }
 
 void DrawLine(Texture& texture, int x0, int y0, int x1, int y1, Color color)

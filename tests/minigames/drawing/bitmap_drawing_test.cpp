@@ -35,6 +35,10 @@ TEST(BitmapDrawing, ShapesCoverExactlyTheirPixels)
     const std::vector<std::pair<std::function<void(T)>, std::string>> cases{
         {[](T t) { DrawPixel(t, 0, 0, kRed), DrawPixel(t, 5, 1, kRed), DrawPixel(t, 1, 5, kRed); },
          "#.... ..... ..... ..... ....."},
+        {[](T t) {
+             DrawPixel(t, 1, 6, 10, 10, kRed), DrawPixel(t, 5, 9, 10, 10, kRed), DrawPixel(t, 2, 0, 10, 10, kRed);
+         },
+         "..... .#... ..... ..... ....."},
         {[](T t) { DrawLine(t, 3, 0, 0, 0, kRed), DrawLine(t, 2, 2, 2, 2, kRed); }, "###.. ..... ..... ..... ....."},
         {[](T t) { DrawLine(t, Vec2(2.9F, 0), Vec2(0, 4.9F), kRed); }, "..#.. ..#.. .#... .#... ....."},
         {[](T t) { DrawCircle(t, 2, 2, 2, kRed), DrawCircle(t, 2, 2, 0, kRed); }, ".###. #...# #.#.# #...# .###."},
