@@ -32,15 +32,28 @@ Easel: {{template: templates/easel/{}, position: [2.1, 0.5], children: {{Canvas:
         stage.Step(2);
     }
 
-    /// One stroke from `middle`, to and fro over what lies within `reach` of it.
-    static void Scrub(Hand& hand, Vec3 middle, Vec2 reach, float step)
+    /// One stroke from `middle`, to and fro over what lies within `reach` of it. With `isMeddled`, a second finger
+    /// taps the middle after the first row, which must neither end the stroke nor start one.
+    static void Scrub(Hand& hand, Vec3 middle, Vec2 reach, float step, bool isMeddled = false)
     {
         hand.MoveTo(ScreenPointOf(middle));
         hand.Press();
-        for (float y = reach.y; y >= -reach.y; y -= step)
+        for (float y = reach.y; y >= -reach.y; y -= step) {
             for (float x = -reach.x; x <= reach.x; x += step)
                 hand.MoveTo(ScreenPointOf(middle + Vec3(x, y, 0)));
+            if (std::exchange(isMeddled, false))
+                TapWithSecondFinger(hand.GetStage(), middle);
+        }
         hand.Release();
+    }
+
+    static void TapWithSecondFinger(Stage& stage, Vec3 place)
+    {
+        Feed::TouchDown(ScreenPointOf(place), 1);
+        stage.Step();
+        Feed::TouchUp(ScreenPointOf(place), 1);
+        stage.Step();
+        EXPECT_THAT(stage.Log().TakeInfos(), Not(Contains(HasSubstr("completed")))) << "no stroke ended";
     }
 
     static AssetRef<Texture> CanvasTexture(const char* name)
@@ -72,7 +85,7 @@ TEST_F(Easel, IsPaintedToItsLastLayer)
         EXPECT_THAT(stage.Log().TakeInfos(), Not(Contains("Puzzle completed")));
         Stage::SaveShot(fmt::format("easel_layer_{}", layer));
 
-        Scrub(hand, kMiddle, {1.8F, 1.3F}, 0.43F);
+        Scrub(hand, kMiddle, {1.8F, 1.3F}, 0.43F, layer == 2);
         const std::span<const uint8_t> finished = CanvasTexture("_BottomLayer")->RawData();
         EXPECT_TRUE(std::equal(finished.begin(), finished.end(), picture->RawData().begin()));
     }
