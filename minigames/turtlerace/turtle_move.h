@@ -17,7 +17,6 @@ public:
     engine::Routine HidingCycle();
     /// Notes whether the turtle is on the move.
     void CheckState();
-    bool WasSeenMoving() const { return _wasSeenMoving; }
     static void Win();
 
     // Ranges of seconds.
