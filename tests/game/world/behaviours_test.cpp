@@ -108,6 +108,23 @@ TEST_F(Behaviours, PupilsStayInTheirEyesAndACrowdTurnsAsOne)
     EXPECT_THAT(PlaceOf("Wide"), IsNear(Vec3(0.048F, 0.064F, 0)));
 }
 
+TEST_F(Behaviours, ASpriteFlipsAsSoonAsItIsEnabledAndThenAtItsPace)
+{
+    Load(R"(
+        Flipper: {SpriteRenderer: , RandomFlipSpriteX: {_minMaxDurationBetweenFlips: 0.5}})");
+    const auto isFlipped = [] { return Stage::Get<SpriteRenderer>("Flipper").FlipX(); };
+    EXPECT_TRUE(isFlipped());
+    stage.StepFor(0.4F);
+    EXPECT_TRUE(isFlipped());
+    stage.StepFor(0.2F);
+    EXPECT_FALSE(isFlipped());
+
+    RandomFlipSpriteX& flipper = Stage::Get<RandomFlipSpriteX>("Flipper");
+    flipper.SetEnabled(false);
+    flipper.SetEnabled(true);
+    EXPECT_TRUE(isFlipped());
+}
+
 TEST_F(Behaviours, AnArmReachesFromItsShoulderToThePointerOrHangsFree)
 {
     Load(R"(
