@@ -2,10 +2,9 @@
 
 #include "core/foundation/transform_extensions.h"
 #include "engine/base/log.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_element.h"
 
 using namespace engine;
 
@@ -38,8 +37,9 @@ void CanvasDisplayObject::Enable(bool enable)
 
     Canvas().SetEnabled(enable);
     BLTransformExtensions::ExecuteForAllChildren(Owner(), [enable](SceneObject& descendant) {
-        // Every element of the interface has a rectangle; but so may a sprite, which the canvas does not draw.
-        if (!descendant.GetComponent<RectTransform>() || descendant.GetComponent<Renderer>())
+        // The canvas hides its elements and the canvases within it. Anything else, be it a sprite, a model or a bare
+        // rectangle holding a script, would go on showing or running, so it goes along with the panel.
+        if (!descendant.GetComponent<UiElement>() && !descendant.GetComponent<engine::Canvas>())
             descendant.SetActive(enable);
     });
     (enable ? _onEnable : _onDisable).Raise();

@@ -90,19 +90,22 @@ TEST(DisplayObjects, ACanvasPanelStartsHiddenAndTakesAlongWhatItDoesNotDraw)
           children:
             Drawn: {Image: , children: {Model: }}
             Spare: {active: false, Image: }
-            Anchored: {RectTransform: , SpriteRenderer: })");
+            Anchored: {RectTransform: , SpriteRenderer: }
+            Holder: {RectTransform: , Recorder: })");
     SceneObject& panel = Stage::Object("Panel");
     SetActiveCheckCanvasDisplay(panel, true);
     SetActiveCheckCanvasDisplay(panel, true);
     EXPECT_THAT(Stage::Get<Recorder>("Panel").Take(), ElementsAre("hidden", "shown"));
     EXPECT_TRUE(Stage::Object("Model").IsActiveSelf());
     EXPECT_FALSE(Stage::Object("Spare").IsActiveSelf());
+    EXPECT_TRUE(Stage::Object("Holder").IsActiveSelf());
 
     SetActiveCheckCanvasDisplay(panel, false);
     EXPECT_FALSE(IsActiveCheckCanvasDisplay(panel));
     EXPECT_TRUE(Stage::Object("Drawn").IsActiveInHierarchy());
     EXPECT_FALSE(Stage::Object("Model").IsActiveSelf());
     EXPECT_FALSE(Stage::Object("Anchored").IsActiveSelf());
+    EXPECT_FALSE(Stage::Object("Holder").IsActiveSelf());
 }
 
 TEST(DisplayObjects, PlainOnesStartHiddenAndSoloAmongTheirSiblings)
