@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -35,7 +37,22 @@ void Json::SetMember(std::string_view key, Json value)
         members.push_back({std::string(key), std::move(value)});
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Spelt out, because the defaulted form sends clang's tools round the nested lists without end.
+bool Json::operator==(const Json& other) const
+{
+    if (_value.index() != other._value.index())
+        return false;
+    return std::visit(
+        [&other](const auto& mine) {
+            using Kind = std::decay_t<decltype(mine)>;
+            const Kind& theirs = std::get<Kind>(other._value);
+            if constexpr (std::is_same_v<Kind, List> || std::is_same_v<Kind, Members>)
+                return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+            else
+                return mine == theirs;
+        },
+        _value);
+}
 
 Json ToJson(const Json& value)
 {
