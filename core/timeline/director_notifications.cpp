@@ -31,6 +31,7 @@ void DirectorNotifications::OnEnabled()
 {
     if (!_director) {
         Log::Error("{}: has no timeline player to listen to", Path());
+        SetEnabled(false);
         return;
     }
     _director->played.Add(*this, &DirectorNotifications::HandlePlayed);

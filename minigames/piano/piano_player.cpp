@@ -39,7 +39,7 @@ void PianoPlayer::PlayNextNote()
 {
     const PianoNotesSequenceData& tune = *pianoNotesSequenceData;
     if (tune.pianoNotes.empty()) {
-        Log::Error("The toy piano {} has no notes to play", Owner().Path());
+        Log::Error("{}: has no notes to play", Path());
         return;
     }
     if (_currentNoteIndex >= tune.pianoNotes.size())

@@ -20,6 +20,7 @@ public:
 
 protected:
     void OnStarted() override { _button.Take(PlayerOverheadButtonType::Exit); }
+    void OnDisabled() override { _button.Pause(); }
 
 private:
     void OnAnyEnter() override;

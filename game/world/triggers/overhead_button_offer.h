@@ -29,6 +29,13 @@ public:
     void Postpone(std::function<void()> open);
     /// A postponed offer is not opened after all.
     void Cancel() { _pending.Stop(); }
+    /// For a trigger that is switched off, which does not stop its routines: nothing postponed opens, and the button
+    /// hides. Its listener stays for when the trigger is switched on again.
+    void Pause()
+    {
+        Cancel();
+        Show(false);
+    }
     /// Removes the button's listeners and hides it.
     void Withdraw();
     bool IsOpen() const { return _isOpen; }

@@ -24,12 +24,7 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override { _button.Take(_transDirection); }
-    // Switching the component off does not stop its routines.
-    void OnDisabled() override
-    {
-        _button.Cancel();
-        ShowButton(false);
-    }
+    void OnDisabled() override { _button.Pause(); }
     void OnDestroyed() override { ShowButton(false); }
 
 private:

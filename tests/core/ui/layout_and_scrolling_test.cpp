@@ -42,7 +42,7 @@ TEST_F(Fitting, FittersTakeTheSizeOfSiblingsParentChildrenOrContent)
               Wide: {LayoutElement: {preferred: [120, 10]}},
               Neighbour: {RectTransform: {anchor: stretch}, NeighbourSizeFitter: {m_HorizontalFit: true}},
               Heir: {LayoutElement: {preferred: [5, 35]}, ParentSizeFitter: {m_HorizontalFit: true, m_VerticalFit: true}}}},
-            Wrap: {ChildSizeFitter: {m_HorizontalFit: true, m_VerticalFit: true, minWidth: 90, flexibleHeight: 2}, children: {
+            Wrap: {ChildSizeFitter: {m_HorizontalFit: true, m_VerticalFit: true, minWidth: 90, flexibleHeight: 2, layoutPriority: 3}, children: {
               Flat: {LayoutElement: {preferred: [80, 10]}}, Tall: {LayoutElement: {preferred: [10, 60]}}}},
             Capped: {LayoutElement: {min: [1, 7], preferred: [600, 90]},
                      MyContentSizeFitter: {m_HorizontalFit: PreferredSize, m_VerticalFit: MinSize, UseMaxWidth: true}})");
@@ -51,6 +51,7 @@ TEST_F(Fitting, FittersTakeTheSizeOfSiblingsParentChildrenOrContent)
     EXPECT_EQ(RectOf("Heir").Size(), Vec2(250, 35));
     EXPECT_EQ(RectOf("Wrap").Size(), Vec2(90, 60));
     EXPECT_EQ(Layout::SizesOf(RectOf("Wrap"), LayoutAxis::Vertical).flexible, 2);
+    EXPECT_EQ(Stage::Get<Brackenloft::Core::UI::ChildSizeFitter>("Wrap").LayoutPriority(), 3);
     EXPECT_EQ(RectOf("Capped").Size(), Vec2(400, 7));
 
     Stage::Get<BL::NeighbourSizeFitter>("Neighbour").SetVerticalFit(true);

@@ -6,6 +6,7 @@
 #include "game/world/level/level_manager.h"
 #include "game/world/level/navmesh_runtime_baker.h"
 #include "game/world/level/outro_door.h"
+#include "game/world/triggers/complete_level_trigger.h"
 #include "game/world/triggers/screen_transition_trigger.h"
 #include "tests/game/world/small_level.h"
 
@@ -15,6 +16,7 @@ namespace test {
 namespace {
 
 using Level = SmallLevel;
+using Vesk2::CompleteLevelTrigger;
 using Vesk2::ScreenTransitionTrigger;
 
 constexpr Vec3 kTear{0, -3, 0};
@@ -91,12 +93,16 @@ TEST_F(Level, DebugKeysGoRoundThePaintingsWhichRememberTheirVisits)
 TEST_F(Level, ATriggerThatIsLeftAtOnceNeverShowsItsButton)
 {
     Begin();
-    Controller().Teleport(kJetty, true);
-    stage.Step();
-    Stage::Get<ScreenTransitionTrigger>("Jetty").SetEnabled(false);
-    stage.StepFor(1);
-    EXPECT_THAT(Buttons(), IsEmpty()) << "a way out that is switched off is left at once too";
-    Stage::Get<ScreenTransitionTrigger>("Jetty").SetEnabled(true);
+    const auto switchedOff = [this](Vec3 place, engine::Component& trigger) {
+        Controller().Teleport(place, true);
+        stage.Step();
+        trigger.SetEnabled(false);
+        stage.StepFor(1);
+        EXPECT_THAT(Buttons(), IsEmpty()) << "a way out that is switched off is left at once too";
+        trigger.SetEnabled(true);
+    };
+    switchedOff(kJetty, Stage::Get<ScreenTransitionTrigger>("Jetty"));
+    switchedOff(kPortal, Stage::Get<CompleteLevelTrigger>("Portal"));
 
     for (const Vec3 trigger : {kJetty, kPortal}) {
         StandAt(trigger - Vec3(2, 0, 0));
