@@ -39,13 +39,12 @@ std::string ToBase64(std::string_view bytes)
 std::optional<HttpRequest> SubscriptionRequest(const Json& member)
 {
     const WebSettings& settings = WebSettings::Instance();
-    if (!settings.newsletterEndpoint.empty() && !CanCarrySecrets(settings.newsletterEndpoint))
-        Log::Error("The newsletter endpoint is refused: the key may only travel over https");
     if (!MailChimpManager::IsSetUp())
         return std::nullopt;
     HttpRequest post =
         settings.RequestFor(settings.newsletterEndpoint + "/3.0/lists/" + settings.newsletterList + "/members");
     post.method = "POST";
+    post.carriesSecrets = true;
     post.body = member.ToText();
     post.headers = {{"Authorization", MailChimpManager::Authenticate(kUserName, WebSettings::NewsletterApiKey())},
                     {"Content-Type", "application/json"},
@@ -96,8 +95,8 @@ void MailChimpManager::SubscribeUserToMailchimpWithCallback(const std::string& e
 bool MailChimpManager::IsSetUp()
 {
     const WebSettings& settings = WebSettings::Instance();
-    return !settings.newsletterList.empty() && !WebSettings::NewsletterApiKey().empty() &&
-           CanCarrySecrets(settings.newsletterEndpoint);
+    return !settings.newsletterEndpoint.empty() && !settings.newsletterList.empty() &&
+           !WebSettings::NewsletterApiKey().empty();
 }
 
 std::string MailChimpManager::Authenticate(const std::string& username, const std::string& password)

@@ -20,8 +20,9 @@ public:
     void SubscribeUserToMailchimpWithCallback(const std::string& email, SuccessCallback callbackOnSuccess,
                                               FailureCallback callbackOnFail, const std::string& tag, bool doubleOptIn);
 
-    /// Whether a subscription would be sent: the settings name a list and an endpoint that keeps the key private
-    /// (https, or plain http to this machine), and a key is given.
+    /// Whether a subscription would be sent: the settings name an endpoint and a list, and a key is given. Only an
+    /// endpoint that keeps the key private (https, or plain http to this machine) receives it: to any other the request
+    /// fails before anything is sent. That is decided off the game thread, since reading the address loads libcurl.
     static bool IsSetUp();
 
     /// The value of an HTTP Basic authorization header.

@@ -11,9 +11,10 @@ namespace {
 constexpr size_t kLongestReply = size_t{256} * 1024;
 constexpr long kMostRedirections = 5;
 constexpr int kPollMilliseconds = 1000;
+constexpr const char* kExposed = "A secret may travel only over https, or plain http to this machine";
 
-/// libcurl, loaded at the first request and kept. With the thirty libraries that it brings, linking it would make every
-/// start slower by a tenth, though most runs never ask for anything.
+/// libcurl, loaded at the first request, on that request's thread, and kept. With the thirty libraries that it brings,
+/// linking it would make every start slower by a tenth, though most runs never ask for anything.
 class Curl {
     void* _library = dlopen("libcurl.so.4", RTLD_LAZY);
 
@@ -153,9 +154,8 @@ const Curl& TheCurl()
 }
 
 /// One part of an address, read as libcurl reads it for the request itself. Empty if the address does not parse.
-std::string PartOf(const std::string& url, CURLUPart part)
+std::string PartOf(const Curl& curl, const std::string& url, CURLUPart part)
 {
-    const Curl& curl = TheCurl();
     const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl.urlInit(), curl.urlCleanup);
     char* text = nullptr;
     if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
@@ -178,26 +178,26 @@ bool IsLoopback(const std::string& host)
     return host == "localhost";
 }
 
+/// Whether a request to this address keeps what it carries from others. False for an address that does not parse.
+bool CanCarrySecrets(const Curl& curl, const std::string& url)
+{
+    const std::string scheme = PartOf(curl, url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && IsLoopback(PartOf(curl, url, CURLUPART_HOST)));
+}
+
 HttpResponse Send(const HttpRequest& request, const std::stop_token& stop)
 {
     try {
-        return Transfer(TheCurl(), request).Run(stop);
+        const Curl& curl = TheCurl();
+        if (request.carriesSecrets && !CanCarrySecrets(curl, request.url))
+            return {.error = kExposed};
+        return Transfer(curl, request).Run(stop);
     } catch (const std::exception& failure) {
         return {.error = failure.what()};
     }
 }
 
 } // namespace
-
-bool CanCarrySecrets(const std::string& url)
-{
-    try {
-        const std::string scheme = PartOf(url, CURLUPART_SCHEME);
-        return scheme == "https" || (scheme == "http" && IsLoopback(PartOf(url, CURLUPART_HOST)));
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 WebRequest::WebRequest(HttpRequest request)
 {

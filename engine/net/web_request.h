@@ -17,6 +17,9 @@ struct HttpRequest {
     /// Off for a caller that wants only the status, whose reply may then be of any length.
     bool keepsText = true;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(15);
+    /// Then the request goes only over https, or plain http that stays on this machine; to any other address it fails
+    /// before anything is sent.
+    bool carriesSecrets = false;
 };
 
 struct HttpResponse {
@@ -31,10 +34,6 @@ struct HttpResponse {
     bool IsNetworkError() const { return HasFailed() && status == 0; }
     bool IsHttpError() const { return HasFailed() && status != 0; }
 };
-
-/// Whether a request to this address keeps what it carries from others: https, or plain http that stays on this
-/// machine. False for an address that does not parse, or without libcurl.
-bool CanCarrySecrets(const std::string& url);
 
 /// One request under way on a thread of its own. Destroying it breaks the request off.
 class WebRequest {

@@ -5,6 +5,8 @@
 #include "tests/support/loopback_server.h"
 #include "tests/support/stage.h"
 
+#include <dlfcn.h>
+
 namespace test {
 namespace {
 
@@ -110,20 +112,39 @@ TEST_F(Newsletter, TheKeyTravelsOnlyEncryptedOrWithinThisMachine)
         {"http://localhost.evil.example", false},
         {"http://[::2]", false},
         {"ftp://127.0.0.1", false},
-        {"", false},
     };
-    for (const auto& [endpoint, isTaken] : endpoints)
-        EXPECT_EQ(CanCarrySecrets(endpoint), isTaken) << endpoint;
-
-    // Through a proxy on this machine, a refused request would still arrive here.
-    settings.newsletterEndpoint = "http://us1.api.example";
+    // Through a proxy on this machine every request arrives here and goes no further, so a refused one would too.
     setenv("http_proxy", server.Address().c_str(), 1);
-    Subscribe("a@b.c");
-    const std::string refused = AwaitOutcome();
+    setenv("https_proxy", server.Address().c_str(), 1);
+    settings.timeLimitSeconds = 0.5F;
+    for (const auto& [endpoint, isTaken] : endpoints) {
+        settings.newsletterEndpoint = endpoint;
+        const size_t arrived = server.Requests().size();
+        Subscribe("a@b.c");
+        const std::string outcome = AwaitOutcome();
+        EXPECT_EQ(outcome.starts_with("A secret may travel only over https, or plain http to this machine"), !isTaken)
+            << endpoint << ": " << outcome;
+        if (!isTaken) {
+            EXPECT_EQ(server.Requests().size(), arrived) << endpoint;
+        }
+    }
     unsetenv("http_proxy");
-    EXPECT_THAT(refused, HasSubstr("not set up"));
-    EXPECT_THAT(server.Requests(), IsEmpty());
-    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("https"), Not(HasSubstr(kKey)))));
+    unsetenv("https_proxy");
+}
+
+TEST_F(Newsletter, DecidingWhetherToSendLoadsNothingOnTheGameThread)
+{
+    const auto isLoaded = [] {
+        void* const library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+        if (library != nullptr)
+            dlclose(library);
+        return library != nullptr;
+    };
+    if (isLoaded())
+        GTEST_SKIP() << "an earlier request has loaded libcurl";
+    settings.newsletterEndpoint = "http://us1.api.example";
+    EXPECT_TRUE(MailChimpManager::IsSetUp());
+    EXPECT_FALSE(isLoaded());
 }
 
 TEST_F(Newsletter, AnUntrustedCertificateEndsTheRequestBeforeAnythingIsSent)
@@ -141,12 +162,17 @@ TEST_F(Newsletter, NothingIsSentWithoutAnAddressOrSettings)
     stage.Step(3);
     EXPECT_EQ(outcome, "");
 
-    Preferences::Get().SetString("newsletterApiKey", "");
     settings.checkAddress.clear();
     Check();
     EXPECT_EQ(AwaitOutcome(), "online");
-    Subscribe("a@b.c");
-    EXPECT_THAT(AwaitOutcome(), HasSubstr("not set up"));
+    // The endpoint, the list and the key, each missing in turn.
+    for (const int missing : {0, 1, 2}) {
+        settings.newsletterEndpoint = missing == 0 ? "" : server.Address();
+        settings.newsletterList = missing == 1 ? "" : "list1";
+        Preferences::Get().SetString("newsletterApiKey", missing == 2 ? "" : kKey);
+        Subscribe("a@b.c");
+        EXPECT_THAT(AwaitOutcome(), HasSubstr("not set up")) << missing;
+    }
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 

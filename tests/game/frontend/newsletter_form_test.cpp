@@ -85,6 +85,8 @@ TEST_F(NewsletterForm, SendsNothingWhenItIsNotSetUpOrTheInternetIsOutOfReach)
     EXPECT_THAT(server.Requests(), IsEmpty());
 
     Preferences::Get().SetString("newsletterApiKey", kKey);
+    WebSettings::Instance().newsletterEndpoint = "http://us1.api.example";
+    EXPECT_EQ(Outcome(), "Error: A secret may travel only over https, or plain http to this machine");
     server.ReplyWith({.manner = Manner::DropsTheConnection});
     Submit();
     ASSERT_TRUE(StepInRealTimeUntil(stage, [] { return IsShowing("Popup"); }));
