@@ -14,6 +14,14 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+/// Watching the blocks of thread-local storage that loaded libraries ask for, the leak checker at times records one
+/// wrongly, and then its tracer crashes at exit after a test that passed. What the blocks hold is still found, since
+/// they are allocated on the heap.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 // NOLINTEND(bugprone-reserved-identifier)
 
 /// Keeps the graphics driver loaded. What its globals hold would otherwise look lost once it is gone.
