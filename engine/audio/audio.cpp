@@ -42,6 +42,13 @@ Audio::~Audio()
         playback->Stop(StopMode::Immediate);
 }
 
+SoundInstance Audio::StartInstance(SoundId id)
+{
+    SoundInstance instance = CreateInstance(id);
+    instance.Start();
+    return instance;
+}
+
 SoundInstance Audio::CreateInstance(SoundId id)
 {
     if (const auto snapshot = _project.snapshots.find(id); snapshot != _project.snapshots.end()) {

@@ -33,6 +33,8 @@ public:
 
     /// A stopped instance of an event or a snapshot. Throws `SoundError`.
     SoundInstance CreateInstance(SoundId id);
+    /// The same, started. Throws `SoundError`.
+    SoundInstance StartInstance(SoundId id);
     /// Plays an event once through, even one that loops. Throws `SoundError`.
     void PlayOneShot(SoundId event);
 

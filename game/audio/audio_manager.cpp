@@ -6,17 +6,6 @@
 
 using namespace engine;
 
-namespace {
-
-SoundInstance StartInstance(SoundEventRef event)
-{
-    SoundInstance instance = Audio::Get().CreateInstance(event.id);
-    instance.Start();
-    return instance;
-}
-
-} // namespace
-
 void AudioManager::Describe(Type<AudioManager>& type)
 {
     void (AudioManager::*triggerByReference)(SoundEventRef) = &AudioManager::TriggerOneShotEvent;
@@ -44,7 +33,7 @@ void AudioManager::TriggerOneShotEvent(SoundEventRef event)
 SoundInstance AudioManager::TriggerEvent(SoundEventRef event)
 {
     try {
-        return event.IsEmpty() ? SoundInstance() : StartInstance(event);
+        return event.IsEmpty() ? SoundInstance() : Audio::Get().StartInstance(event.id);
     } catch (const SoundError&) {
         return {};
     }
@@ -97,7 +86,7 @@ void AudioManager::Background::Change(SoundEventRef next)
     instance.Stop(StopMode::AllowFadeOut);
     instance.Release();
     try {
-        instance = StartInstance(next);
+        instance = Audio::Get().StartInstance(next.id);
         event = next;
     } catch (const SoundError& error) {
         Log::Error("{}", error.what());

@@ -12,6 +12,5 @@ void SoundSnapshot::Describe(Type<SoundSnapshot>& type)
 
 void SoundSnapshot::OnEnabled()
 {
-    _instance = Audio::Get().CreateInstance(SoundId::OfSnapshot(_snapshot));
-    _instance.Start();
+    _instance = Audio::Get().StartInstance(SoundId::OfSnapshot(_snapshot));
 }

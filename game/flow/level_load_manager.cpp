@@ -82,8 +82,7 @@ Routine LevelLoadManager::LoadSceneRoutine(std::string sceneName)
 void LevelLoadManager::StartSnapshot()
 {
     _snapshot.Stop(StopMode::AllowFadeOut);
-    _snapshot = Audio::Get().CreateInstance(SoundSnapshotIds::LoadingScreen);
-    _snapshot.Start();
+    _snapshot = Audio::Get().StartInstance(SoundSnapshotIds::LoadingScreen);
 }
 
 void LevelLoadManager::ShowLoadingScreen()

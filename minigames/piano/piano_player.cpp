@@ -46,10 +46,7 @@ void PianoPlayer::PlayNextNote()
         _currentNoteIndex = 0;
     const SoundEventRef sound = tune.pianoSoundData->GetEventReference(tune.pianoNotes[_currentNoteIndex]);
     // A note without a sound is logged, and the tune still moves on.
-    Guarded(*this, [this, sound] {
-        _currentNoteInstance = Audio::Get().CreateInstance(sound.id);
-        _currentNoteInstance.Start();
-    });
+    Guarded(*this, [this, sound] { _currentNoteInstance = Audio::Get().StartInstance(sound.id); });
     ++_currentNoteIndex;
 }
 
