@@ -4,7 +4,7 @@
 
 #include <glm/gtc/noise.hpp>
 
-#include <limits>
+#include <algorithm>
 
 using namespace engine;
 
@@ -46,14 +46,9 @@ std::vector<Octave> DrawOctaves(int seed, int count, float persistance, float la
 
 void Normalise(std::vector<float>& heights)
 {
-    float highest = std::numeric_limits<float>::lowest();
-    float lowest = std::numeric_limits<float>::max();
-    for (const float height : heights) {
-        if (height > highest)
-            highest = height;
-        else if (height < lowest)
-            lowest = height;
-    }
+    if (heights.empty())
+        return;
+    const auto [lowest, highest] = std::ranges::minmax(heights);
     for (float& height : heights)
         height = InverseLerp(lowest, highest, height);
 }

@@ -16,7 +16,8 @@ struct NoiseMap {
 
 namespace Noise {
 
-/// Sums octaves of Perlin noise and stretches the result over 0..1. Throws for a map larger than any texture.
+/// Sums octaves of Perlin noise and stretches the result over 0..1; a map without relief is all 0. Throws for a map
+/// larger than any texture.
 NoiseMap GenerateNoiseMap(int mapWidth, int mapHeight, int seed, float scale, int octaves, float persistance,
                           float lacunarity, engine::Vec2 offset);
 

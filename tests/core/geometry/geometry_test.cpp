@@ -87,7 +87,13 @@ TEST(NoiseTest, MapsAreSmoothRepeatableAndFillTheirRange)
     EXPECT_THAT(heights, AllOf(Each(AllOf(Ge(0), Le(1))), Contains(0), Contains(1), Eq(make(32, 7)), Ne(make(32, 8))));
     for (size_t x = 1; x < 32; ++x)
         EXPECT_NEAR(heights[x], heights[x - 1], 0.25F);
-    EXPECT_THAT(make(1, 7), ElementsAre(1));
+    // Either height of a map two wide may be the highest, and the lowest.
+    for (int seed = 0; seed < 40; ++seed)
+        EXPECT_THAT(Noise::GenerateNoiseMap(2, 1, seed, 20, 3, 0.5F, 2, {}).heights, UnorderedElementsAre(0, 1))
+            << seed;
+    // Nothing to stretch.
+    EXPECT_THAT(make(1, 7), ElementsAre(0));
+    EXPECT_THAT(Noise::GenerateNoiseMap(4, 4, 7, 20, 0, 0.5F, 2, {}).heights, AllOf(SizeIs(16), Each(0)));
 }
 
 TEST(NoiseTest, AMaterialHasItsNoiseForAsLongAsTheSupplierLives)
