@@ -28,6 +28,13 @@ void InfiniteCubeGrid3D::DrawDebug() const
                 DrawDebug(x, y, z);
 }
 
+Vec3 InfiniteCubeGrid3D::CellOf(Vec3 pos) const
+{
+    const Vec3 cells = (pos - Origin) / CellSize;
+    // A cell around a grid point reaches half a cell to either side of it.
+    return glm::floor(_cellCenterOnGrid ? cells + 0.5F : cells);
+}
+
 Vec3 InfiniteCubeGrid3D::CenterOf(Vec3 cell) const
 {
     return CellSize * (_cellCenterOnGrid ? cell : cell + 0.5F) + Origin;

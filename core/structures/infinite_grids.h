@@ -2,8 +2,7 @@
 
 #include "engine/base/math.h"
 
-/// Cells without end, in space. A position's cell is counted from the world's origin rather than the grid's, which
-/// shifts only the answers.
+/// Cells without end, in space, counted from `Origin`.
 class InfiniteCubeGrid3D {
 public:
     /// With `cellCenterOnGrid` the grid's points are the cells' centres; without it, their corners.
@@ -12,7 +11,8 @@ public:
 
     /// Each gives the centre of a cell.
     engine::Vec3 GetCellWorldPosFromIndex(int x, int y, int z) const { return CenterOf(engine::Vec3(x, y, z)); }
-    engine::Vec3 GetCellCenterWorldSpace(engine::Vec3 pos) const { return CenterOf(glm::floor(pos / CellSize)); }
+    /// Of the cell that holds `pos`.
+    engine::Vec3 GetCellCenterWorldSpace(engine::Vec3 pos) const { return CenterOf(CellOf(pos)); }
     engine::Vec3 GetCellCenterWorldSpace(float x, float y, float z) const { return GetCellCenterWorldSpace({x, y, z}); }
 
     void DrawDebug(int x, int y, int z) const;
@@ -23,6 +23,7 @@ public:
     engine::Vec3 Origin;
 
 private:
+    engine::Vec3 CellOf(engine::Vec3 pos) const;
     engine::Vec3 CenterOf(engine::Vec3 cell) const;
 
     int _debugNrOfSegments = 10;

@@ -55,12 +55,23 @@ TEST(Grids, ASizedGridIsCopiedWalkedAndCleared)
     EXPECT_EQ(tiles[1].height, 0);
 }
 
-TEST(Grids, AnEndlessGridAddsItsOriginOnlyToTheAnswer)
+TEST(Grids, AnEndlessGridAnswersTheCentreOfTheCellThatHoldsThePoint)
 {
     const BLCore::InfiniteGrid flat(1, 1, {10, 0, 0});
-    EXPECT_EQ(flat.GetCellCenterWorldSpace(1.5F, 0.2F, false), Vec2(11.5F, 0.5F));
-    EXPECT_EQ(flat.GetCellCenterWorldSpace(1.5F, 0.2F, true), Vec2(11, 0));
-    EXPECT_EQ(InfiniteCubeGrid3D(2, 2, 4, {0, 0, 1}).GetCellCenterWorldSpace(-0.1F, 3, 3), Vec3(-1, 3, 3));
+    EXPECT_EQ(flat.GetCellCenterWorldSpace(1.5F, 0.2F, false), Vec2(1.5F, 0.5F));
+    EXPECT_EQ(flat.GetCellCenterWorldSpace(1.7F, 0.2F, true), Vec2(2, 0));
+    EXPECT_EQ(flat.GetCellCenterWorldSpace(1.2F, -0.4F, true), Vec2(1, 0));
+    EXPECT_EQ(InfiniteCubeGrid3D(2, 2, 4, {0, 0, 1}).GetCellCenterWorldSpace(-0.1F, 3, 0.5F), Vec3(-1, 3, -1));
+
+    const Vec3 cell{0.5F, 2, 3};
+    for (const bool centred : {false, true}) {
+        const InfiniteCubeGrid3D grid(cell, {10.25F, -7, 0.5F}, centred);
+        for (const Vec3 point : {Vec3(0), Vec3(10.3F, -6.9F, 0.6F), Vec3(-3.1F, 12, 40), Vec3(9.9F, -7.2F, -2.7F)}) {
+            const Vec3 offCentre = glm::abs(grid.GetCellCenterWorldSpace(point) - point);
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_LE(offCentre[axis], cell[axis] / 2) << PrintToString(point) << " centred " << centred;
+        }
+    }
 }
 
 } // namespace
