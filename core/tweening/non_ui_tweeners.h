@@ -26,7 +26,7 @@ private:
     void SwapDirection() override { std::swap(from, to); }
 };
 
-/// Plays a list of tweens together. Those of an earlier play go on running.
+/// Plays a list of tweens together. Those of an earlier forward play go on running.
 class NonUITweenerAdvanced : public TweenPlayer {
 public:
     static void Describe(engine::Type<NonUITweenerAdvanced>& type);

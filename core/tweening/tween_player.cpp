@@ -19,6 +19,7 @@ void TweenPlayer::Describe(Type<TweenPlayer>& type)
 
 void TweenPlayer::Play()
 {
+    StopReversePlay();
     onPlayStart.Raise();
     _tweenObjects.clear();
     BuildTweens();
@@ -31,6 +32,7 @@ void TweenPlayer::Play()
 
 void TweenPlayer::ReversePlay()
 {
+    StopReversePlay();
     SwapDirection();
     _tweenObjects.clear();
     BuildTweens();
@@ -40,7 +42,8 @@ void TweenPlayer::ReversePlay()
     }
 
     // A listener that plays forward again must find the descriptions the right way round already.
-    const auto restore = [this, isDue = std::make_shared<bool>(true)] {
+    _reversal = std::make_shared<bool>(true);
+    const auto restore = [this, isDue = _reversal] {
         if (std::exchange(*isDue, false))
             SwapDirection();
     };
@@ -53,6 +56,13 @@ void TweenPlayer::Stop()
 {
     for (const BuiltTween& built : std::exchange(_tweenObjects, {}))
         built.tween.Kill();
+}
+
+void TweenPlayer::StopReversePlay()
+{
+    // Its tweens put the descriptions back as they are killed.
+    if (_reversal && *_reversal)
+        Stop();
 }
 
 void TweenPlayer::OnEnabled()

@@ -3,6 +3,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 
+#include <memory>
+
 namespace Brackenloft::Core {
 
 /// What the tween players share: playing a set of descriptions either way, and reporting on it.
@@ -11,6 +13,7 @@ public:
     static void Describe(engine::Type<TweenPlayer>& type);
 
     /// Completes with the first tween of the description that has the longest duration, among those that build any.
+    /// Either play first stops a reverse play that is still under way.
     virtual void Play();
     /// The descriptions stay exchanged until the first tween ends, and it completes with that one.
     virtual void ReversePlay();
@@ -55,7 +58,12 @@ private:
         float duration = 0;
     };
 
+    /// A play on top of a reverse play that still holds the descriptions exchanged would build from their goals.
+    void StopReversePlay();
+
     std::vector<BuiltTween> _tweenObjects;
+    /// True while the last reverse play holds the descriptions exchanged.
+    std::shared_ptr<bool> _reversal;
     bool _isActivatingTarget = false;
 };
 

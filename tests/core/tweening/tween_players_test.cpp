@@ -86,17 +86,32 @@ TEST_F(TweenPlayers, AReverseFadeExchangesItsValuesBackOnceHoweverItEnds)
     EXPECT_THAT(Notes(), IsEmpty());
 }
 
-TEST_F(TweenPlayers, PlayingForwardDuringOrRightAfterAReversePlayStillReachesTheGoal)
+TEST_F(TweenPlayers, PlayingEitherWayDuringOrRightAfterAReversePlayStillReachesItsGoal)
 {
-    TweenPlayer& interrupted = Load("UITweener", "_animations: [{to: [4, 0]}]");
-    interrupted.Play();
-    stage.Step(60);
-    interrupted.ReversePlay();
-    stage.Step(30);
-    EXPECT_THAT(Position(), IsAt(3));
-    interrupted.Play();
-    stage.Step(60);
-    EXPECT_THAT(Position(), IsAt(4));
+    // The interface player goes back to where its last play began.
+    const std::tuple<const char*, const char*, float> cases[] = {
+        {"NonUITweenerSimple", "from: [2, 0], to: [4, 0]", 2},
+        {"NonUITweenerAdvanced", "_animations: [{from: [2, 0], to: [4, 0]}]", 2},
+        {"UITweener", "_animations: [{to: [4, 0]}]", 3},
+    };
+    for (const auto& [type, fields, start] : cases) {
+        SCOPED_TRACE(type);
+        TweenPlayer& interrupted = Load(type, fields);
+        interrupted.Play();
+        stage.Step(60);
+        interrupted.ReversePlay();
+        stage.Step(30);
+        EXPECT_THAT(Position(), IsAt(3));
+        interrupted.Play();
+        stage.Step(60);
+        EXPECT_THAT(Position(), IsAt(4));
+
+        interrupted.ReversePlay();
+        stage.Step(30);
+        interrupted.ReversePlay();
+        stage.Step(60);
+        EXPECT_THAT(Position(), IsAt(start));
+    }
 
     TweenPlayer& bouncing = Load("NonUITweenerAdvanced", "_animations: [{to: [4, 0]}]");
     bouncing.onReversePlayComplete.Add(bouncing, &TweenPlayer::Play);
