@@ -38,15 +38,14 @@ void PopupService::ShowPopup(PopupType type, bool overwrite, const std::string& 
 
     ResetButton();
     MessageBox& view = *PopupBtn->GetComponent<MessageBox>();
-    const Action hide = [this] { HidePopup(*PopupBtn); };
     view.MessageText->SetText(message);
     view.YesText->SetText(btn1Txt);
     if (type == PopupType::OneButton) {
-        Offer(*view.YesButton, {btn1Action, hide});
+        Offer(*view.YesButton, btn1Action);
         view.NoButton->Owner().SetActive(false);
     } else {
-        Offer(*view.YesButton, {hide, btn1Action});
-        Offer(*view.NoButton, {hide, btn2Action});
+        Offer(*view.YesButton, btn1Action);
+        Offer(*view.NoButton, btn2Action);
         view.NoText->SetText(btn2Txt);
     }
     FadeIn(*PopupBtn);
@@ -80,10 +79,11 @@ bool PopupService::IsOpen() const
     return PopupBtn && PopupBtn->GetComponent<CanvasGroup>()->Alpha() > 0;
 }
 
-void PopupService::Offer(Button& button, std::initializer_list<Action> actions)
+void PopupService::Offer(Button& button, const Action& action)
 {
     button.Owner().SetActive(true);
-    for (const Action& action : actions)
-        if (action)
-            button.onClick.Add(*this, action);
+    // Hiding comes first, so that a popup which the action opens stays on the screen.
+    button.onClick.Add(*this, [this] { HidePopup(*PopupBtn); });
+    if (action)
+        button.onClick.Add(*this, action);
 }

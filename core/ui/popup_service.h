@@ -27,7 +27,7 @@ public:
 
     static void Describe(engine::Type<PopupService>& type);
 
-    /// Without `overwrite` nothing happens once any popup has been shown. Either button also hides the popup.
+    /// Without `overwrite` nothing happens once any popup has been shown. Either button hides the popup, then acts.
     void ShowPopup(PopupType type, bool overwrite, const std::string& message, const std::string& btn1Txt,
                    const std::string& btn2Txt, const Action& btn1Action, const Action& btn2Action);
 
@@ -46,6 +46,6 @@ public:
     bool PopupShowing = false;
 
 private:
-    /// Shows the button, which runs the actions in turn.
-    void Offer(engine::Button& button, std::initializer_list<Action> actions);
+    /// Shows the button, which hides the popup and then runs the action.
+    void Offer(engine::Button& button, const Action& action);
 };

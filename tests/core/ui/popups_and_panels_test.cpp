@@ -40,7 +40,7 @@ protected:
     Stage stage;
 };
 
-TEST_F(Popups, OneButtonActsBeforeHidingAndTwoButtonsAfter)
+TEST_F(Popups, EveryButtonHidesThePopupBeforeItActs)
 {
     PopupService& popups = *PopupService::instance();
     EXPECT_FALSE(IsShowing());
@@ -56,12 +56,30 @@ TEST_F(Popups, OneButtonActsBeforeHidingAndTwoButtonsAfter)
         TwoButton, true, "Sure?", "Yes", "No", [] { Note("yes"); }, [] { Note("no"); });
     ClickOn(stage, "NoButton");
     ClickOn(stage, "YesButton");
-    EXPECT_THAT(Notes(), ElementsAre("ok shown", "no hidden"));
+    EXPECT_THAT(Notes(), ElementsAre("ok hidden", "no hidden"));
 
     popups.ShowPopup(OneButton, false, "Polite", "", "", nullptr, nullptr);
     popups.ShowPopup(static_cast<PopupService::PopupType>(7), true, "Odd", "", "", nullptr, nullptr);
     EXPECT_FALSE(IsShowing());
     EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre("[PopupService:ShowPopup] Add popuptype to ShowPop "));
+}
+
+TEST_F(Popups, APopupThatAButtonOpensStaysOnTheScreen)
+{
+    PopupService& popups = *PopupService::instance();
+    const auto ask = [&popups](PopupService::PopupType type, const std::string& message, PopupService::Action next) {
+        popups.ShowPopup(type, true, message, "Yes", "No", next, next);
+    };
+    const auto message = [] { return Stage::Get<Text>("Message").GetText(); };
+    ask(OneButton, "First", [&] { ask(TwoButton, "Second", [&] { ask(OneButton, "Third", nullptr); }); });
+    for (const char* button : {"YesButton", "NoButton"}) {
+        ClickOn(stage, button);
+        EXPECT_TRUE(IsShowing()) << button;
+        EXPECT_TRUE(popups.IsOpen()) << button;
+    }
+    EXPECT_EQ(message(), "Third");
+    ClickOn(stage, "YesButton");
+    EXPECT_FALSE(popups.IsOpen());
 }
 
 TEST_F(Popups, AHelpersPopupRaisesItsEventsAndSurvivesIt)
