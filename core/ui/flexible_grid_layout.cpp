@@ -37,7 +37,7 @@ void FlexibleGridLayout::SetLayoutHorizontal()
         return;
     FitCells();
     const Vec2 centring = squareTiles ? SquareCells() : Vec2(0);
-    PlaceChildren(Vec2(Padding().left, Padding().bottom) + centring);
+    PlaceChildren(Vec2(Padding().left, Padding().top) + centring);
 }
 
 void FlexibleGridLayout::CountRowsAndColumns(int childCount)

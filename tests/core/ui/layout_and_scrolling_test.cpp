@@ -81,6 +81,7 @@ TEST_F(Fitting, AGridOfFiveFitsItsRowsColumnsAndCells)
          {50, 50},
          {90, 60}},
         {"fitX: true, cellSize: 9, spacing: [10, 0], padding: [10, 0]", {3, 3}, {86.667F, 9}, {106.667F, 9}},
+        {"fitX: true, fitY: true, padding: [0, 5, 0, 15]", {3, 3}, {100, 33.333F}, {100, 48.333F}},
     };
     const std::string five = "children: {A: &cell {Image: }, B: *cell, C: *cell, D: *cell, Last: *cell}";
     for (const Case& expected : cases) {
