@@ -44,8 +44,12 @@ void OneStrokePuzzle::OnStarted()
 void OneStrokePuzzle::BuildPuzzle()
 {
     EvaluatePuzzle();
+    // The evaluation takes out one missing node at a time; the seams of any others are already gone.
+    if (IndexOf(nullptr) >= 0)
+        Log::Error("{}: some of its nodes no longer exist, and it is built without them", Path());
     for (const Ref<Node>& node : _nodes)
-        node->JoinPuzzle(*this);
+        if (node)
+            node->JoinPuzzle(*this);
     DrawOpenSeams();
 }
 
@@ -61,7 +65,9 @@ void OneStrokePuzzle::EvaluatePuzzle()
         if (!_nodes[i])
             continue;
         Node& node = *_nodes[i];
-        std::erase_if(node.neighboursIndex, [count](int neighbour) { return neighbour < 0 || neighbour >= count; });
+        // A seam to a node that no longer exists could never be sewn.
+        std::erase_if(node.neighboursIndex,
+                      [&](int neighbour) { return neighbour < 0 || neighbour >= count || !_nodes[neighbour]; });
         node.Owner().SetName(fmt::format("Node {}", i));
         node.Owner().SetSiblingIndex(i);
         for (const int neighbour : node.neighboursIndex)

@@ -12,6 +12,7 @@
 namespace test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -249,6 +250,23 @@ children:
     EXPECT_THAT(Puzzle().Nodes()[1]->neighboursIndex, ElementsAre(0));
     EXPECT_THAT(Puzzle().Nodes()[0]->neighboursIndex, IsEmpty());
     Puzzle().Reset();
+}
+
+TEST_F(Stitching, APuzzleIsBuiltWithoutTheNodesThatItHasLostAndCanStillBeWon)
+{
+    EnterWithFirstPuzzle(R"(
+template: templates/stitching/puzzle
+OneStrokePuzzle: {_nodes: [A, ~, B, ~, C]}
+children:
+  A: {template: templates/stitching/hole, position: [-3, 0], with: {to: [2, 3]}}
+  B: {template: templates/stitching/hole, position: [0, 0], with: {to: [0, 3, 4]}}
+  C: {template: templates/stitching/hole, position: [3, 0], with: {to: [2, 3]}}
+)");
+    const Ref<OneStrokePuzzle> puzzle = Puzzle();
+    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr(puzzle->Path()), HasSubstr("no longer exist"))));
+    EXPECT_EQ(puzzle->PuzzleLines().size(), 4);
+    Drag(mouse, {Hole(0), Hole(1), Hole(3)});
+    EXPECT_FALSE(puzzle);
 }
 
 TEST_F(Stitching, TheThreadSoundsOnlyWhileTheNeedleMoves)
