@@ -40,7 +40,6 @@ void PinchZoomVirtualCamera::Describe(Type<PinchZoomVirtualCamera>& type)
         .Field("ScreenDepth", &Self::ScreenDepth)
         .Field("_brain", &Self::_brain)
         .Field("_maxZoomFactor", &Self::_maxZoomFactor)
-        .Field("_camDistanceToPlane", &Self::_camDistanceToPlane)
         .Operation("UpdateMinMaxClamp", &Self::UpdateMinMaxClamp)
         .Operation("ContinuouslyZoom", &Self::ContinuouslyZoom)
         .Operation("MultiplyZoom", &Self::MultiplyZoom)
@@ -147,6 +146,9 @@ void PinchZoomVirtualCamera::OnLateUpdate()
     _camera = LiveCamera();
     if (!_camera || !_camera->IsOrthographic())
         return;
+    // Zooms move only the live camera, so one that has just gone live stands at rest.
+    if (_rest.camera != _camera)
+        _rest = {_camera, _camera->Owner().LocalPosition().z};
     // The window may have changed shape, and this step is about to overwrite what the fitter made of that.
     UpdateMinMaxClamp();
     zoom = TryClamp(zoom);
@@ -190,7 +192,7 @@ void PinchZoomVirtualCamera::ZoomBackOut()
 {
     zoom = clampMax;
     if (!EnableFollowers(true))
-        ForceCamPos({0, 0, _camDistanceToPlane->Value()});
+        ForceCamPos({0, 0, _rest.depth});
 }
 
 void PinchZoomVirtualCamera::Ease(Vec3 before, bool isPinching)

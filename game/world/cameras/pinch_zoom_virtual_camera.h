@@ -3,7 +3,6 @@
 #include "core/cameras/screen_depth_helper.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/input/gestures.h"
-#include "engine/scene/shared_variable.h"
 #include "game/input/vesk_input_action_map.h"
 
 /// Lets the player look closer through the live orthographic camera: by pinching, or by holding the right mouse button
@@ -92,6 +91,11 @@ private:
     engine::Vec3 _remainingTranslation{0};
     engine::Ref<engine::CameraBrain> _brain;
     float _maxZoomFactor = 2;
-    engine::AssetRef<engine::FloatVariable> _camDistanceToPlane;
+    /// A camera that nothing else moves goes back to its parent's middle, at the depth at which it went live: there it
+    /// shows its painting, whatever a zoom about the fingers did to its depth.
+    struct Rest {
+        engine::Ref<engine::VirtualCamera> camera;
+        float depth = 0;
+    } _rest;
     VeskInputActionMap _actions;
 };

@@ -141,11 +141,26 @@ TEST_F(PinchZoom, TheOutermostViewShowsTheWholePaintingInEveryWindow)
     }
 }
 
-TEST_F(PinchZoom, WithoutIgnoringDepthAStillCameraEndsBehindItsPainting)
+TEST_F(PinchZoom, WithoutIgnoringDepthAStillCameraStillEndsInFrontOfItsPainting)
 {
     Zoom().SetIgnoreZ(false);
-    stage.StepFor(2);
-    EXPECT_THAT(Eye().Owner().Position(), IsNear(Vec3(100, 40, 8.66F)));
+    const Vec2 centre{400, 300};
+    for (const bool relative : {true, false}) {
+        SCOPED_TRACE(relative ? "relative" : "about the middle");
+        Zoom().SetRelative(relative);
+        Settle();
+        for (int time = 0; time < 2; ++time) {
+            Spread(centre, 50, 200);
+            // A zoom about the fingers takes the camera nearer the painting.
+            EXPECT_EQ(Eye().Owner().Position().z > -9, relative);
+            Feed::TouchUp(centre - Vec2(200, 0), 0);
+            Feed::TouchUp(centre + Vec2(200, 0), 1);
+            stage.StepFor(2);
+            Settle();
+            EXPECT_THAT(Eye().Owner().Position(), IsNear(kHome));
+            EXPECT_NEAR(Eye().OrthographicSize(), kOutermost, 1e-3);
+        }
+    }
 }
 
 TEST_F(PinchZoom, APerspectiveCameraIsLeftAlone)
