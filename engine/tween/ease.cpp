@@ -7,16 +7,21 @@
 namespace engine {
 namespace {
 
+using Curve = float (*)(float);
+
+constexpr float kOvershoot = 1.70158F;
+constexpr float kPeriod = 0.3F;
+
+template <float Overshoot>
 float InBack(float t)
 {
-    constexpr float kOvershoot = 1.70158F;
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    return t * t * ((Overshoot + 1) * t - Overshoot);
 }
 
+template <float Period>
 float InElastic(float t)
 {
-    constexpr float kPeriod = 0.3F;
-    return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kPeriod);
+    return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / Period);
 }
 
 /// Four arcs of one parabola, each a quarter as high as the next.
@@ -29,7 +34,7 @@ float InBounce(float t)
 }
 
 /// The "in" form of each family, in the enumeration's order. The other two forms are its mirror images.
-constexpr std::array<float (*)(float), 10> kFamilies{
+constexpr std::array<Curve, 10> kFamilies{
     [](float t) { return 1 - std::cos(t * kPi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
@@ -37,10 +42,21 @@ constexpr std::array<float (*)(float), 10> kFamilies{
     [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return 1 - std::sqrt(1 - t * t); },
-    InElastic,
-    InBack,
+    InElastic<kPeriod>,
+    InBack<kOvershoot>,
     InBounce,
 };
+
+/// The published in-out forms of these two families bend harder than their "in" form squeezed into each half would:
+/// they overshoot 1.525 times as far, and swing one and a half times as slowly.
+Curve HalfOfInOut(Ease ease, Curve in)
+{
+    switch (ease) {
+    case Ease::InOutElastic: return InElastic<kPeriod * 1.5F>;
+    case Ease::InOutBack: return InBack<kOvershoot * 1.525F>;
+    default: return in;
+    }
+}
 
 } // namespace
 
@@ -53,7 +69,10 @@ float Eased(Ease ease, float t)
     switch (index % 3) {
     case 0: return in(t);
     case 1: return 1 - in(1 - t);
-    default: return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+    default: {
+        const Curve half = HalfOfInOut(ease, in);
+        return t < 0.5F ? half(2 * t) / 2 : 1 - half(2 - 2 * t) / 2;
+    }
     }
 }
 

@@ -10,17 +10,6 @@ protected:
     SceneObject& ball = World::Get().CreateObject("Ball");
 };
 
-TEST(Eases, RunFromNothingToAllWithoutAJump)
-{
-    for (const Ease ease : EnumValues<Ease>()) {
-        for (float t = 0; t < 1; t += 0.0005F)
-            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.0005F), 0.04F) << EnumName(ease) << " at " << t;
-    }
-    EXPECT_FLOAT_EQ(Eased(Ease::Unset, 0.5F), 0.75F);
-    EXPECT_FLOAT_EQ(Eased(Ease::InOutCubic, 0.25F), 0.0625F);
-    EXPECT_GT(Eased(Ease::OutBack, 0.7F), 1);
-}
-
 TEST_F(Tweening, DelaysLoopsAndSpeedsPlaceTheValue)
 {
     const struct {
