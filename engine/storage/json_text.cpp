@@ -67,6 +67,9 @@ bool RefuseDeepNesting(int depth, Document::parse_event_t /*event*/, Document& /
 
 Json Json::Parse(std::string_view text)
 {
+    // The library ends the text at a NUL byte, which JSON allows nowhere, so a damaged tail would pass unseen.
+    if (text.find('\0') != std::string_view::npos)
+        throw JsonError("it is not JSON");
     const Document document = Document::parse(text, RefuseDeepNesting, false);
     if (document.is_discarded())
         throw JsonError("it is not JSON");

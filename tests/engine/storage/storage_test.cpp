@@ -88,6 +88,7 @@ TEST_F(Storage, AnUnusableFileIsSetAsideForItsPreviousVersionOrTheDefaults)
         R"({"version": 2, "values": {"first": 9, "second": 9}})",
         R"({"version": 1, "values": {"first": 9, "second": "nine"}})",
         R"({"version": 1, "values": {"first": 9, "second": 4294967296}})",
+        std::string(R"({"version": 1, "values": {"first": 9, "second": 9}})") + '\0' + "garbage",
     };
     int setAside = 0;
     for (const std::string& damaged : cases) {

@@ -1,0 +1,46 @@
+#include "engine/storage/json.h"
+#include "tests/support/stage.h"
+
+namespace test {
+namespace {
+
+using namespace std::string_literals;
+
+bool IsRead(const std::string& text)
+{
+    try {
+        Json::Parse(text);
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+TEST(JsonTest, OnlyWhiteSpaceMayFollowTheValue)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {" {\"a\": 1} \n\t\r "s, true}, {"{\"a\": 1}\0"s, false}, {"{\"a\": 1}\0{\"b\": 2}"s, false}, {"123\0"s, false},
+        {"[\"a\0b\"]"s, false},         {"{\"a\": 1} x"s, false}, {"{\"a\": \"\\u0000\"}"s, true},
+    };
+    for (const auto& [text, isJson] : cases)
+        EXPECT_EQ(IsRead(text), isJson) << testing::PrintToString(text);
+}
+
+TEST(JsonTest, ArraysAndObjectsNestEquallyDeep)
+{
+    for (const int levels : {32, 33}) {
+        for (const std::string_view kinds : {"arrays", "objects", "both in turn"}) {
+            std::string open;
+            std::string close;
+            for (int level = 0; level < levels; ++level) {
+                const bool isObject = kinds == "objects" || (kinds == "both in turn" && level % 2 == 1);
+                open += isObject ? R"({"a": )" : "[";
+                close.insert(0, isObject ? "}" : "]");
+            }
+            EXPECT_EQ(IsRead(open + "0" + close), levels == 32) << levels << " " << kinds;
+        }
+    }
+}
+
+} // namespace
+} // namespace test
