@@ -8,9 +8,23 @@ using namespace engine;
 namespace Corvin::Geometry {
 namespace {
 
+constexpr std::string_view kStuck = "Error triangulating mesh. Aborted.";
+
 bool TurnsLeft(Vec2 a, Vec2 b, Vec2 c)
 {
     return Maths2D::SideOfLine(a, c, b) == -1;
+}
+
+/// Whether, seen from a point, p lies at a smaller angle from the ray to the right than q, or at the same angle
+/// and nearer. Both lie right of the point.
+bool IsNearerToTheRay(Vec2 from, Vec2 p, Vec2 q)
+{
+    const glm::dvec2 toP = glm::dvec2(p) - glm::dvec2(from);
+    const glm::dvec2 toQ = glm::dvec2(q) - glm::dvec2(from);
+    // Their slopes, both multiplied by the two runs so that nothing is divided.
+    const double pSlope = std::abs(toP.y) * toQ.x;
+    const double qSlope = std::abs(toQ.y) * toP.x;
+    return pSlope < qSlope || (pSlope == qSlope && glm::dot(toP, toP) < glm::dot(toQ, toQ));
 }
 
 } // namespace
@@ -29,7 +43,7 @@ std::vector<int> Triangulator::Triangulate()
         while (ear < outline.size() && !IsEar(ear))
             ++ear;
         if (ear == outline.size()) {
-            Log::Error("Error triangulating mesh. Aborted.");
+            Log::Error(kStuck);
             return {};
         }
         tris.insert(tris.end(), {After(ear).index, outline[ear].index, Before(ear).index});
@@ -53,16 +67,21 @@ void Triangulator::GenerateVertexList(const Polygon& polygon)
     // From the right, so that whatever a bridge could run into is part of the outline already.
     std::stable_sort(holes.begin(), holes.end(),
                      [](const HoleData& a, const HoleData& b) { return a.bridgePoint.x > b.bridgePoint.x; });
-    for (const HoleData& hole : holes)
-        Bridge(polygon, hole);
+    for (const HoleData& hole : holes) {
+        if (!Bridge(polygon, hole)) {
+            // Left out, the hole would be covered over.
+            Log::Error(kStuck);
+            _vertsInClippedPolygon.clear();
+            return;
+        }
+    }
 }
 
-void Triangulator::Bridge(const Polygon& polygon, const HoleData& hole)
+bool Triangulator::Bridge(const Polygon& polygon, const HoleData& hole)
 {
     const std::optional<Crossing> crossing = CastRight(hole.bridgePoint);
     if (!crossing)
-        return;
-    const size_t end = FindBridgeEnd(hole.bridgePoint, *crossing);
+        return false;
 
     std::vector<Vertex> detour;
     const int count = polygon.numPointsPerHole[hole.holeIndex];
@@ -70,9 +89,15 @@ void Triangulator::Bridge(const Polygon& polygon, const HoleData& hole)
         const int index = polygon.IndexOfPointInHole((hole.bridgeIndex + i) % count, hole.holeIndex);
         detour.push_back({polygon.points[index], index});
     }
-    detour.push_back(_vertsInClippedPolygon[end]);
-    _vertsInClippedPolygon.insert(_vertsInClippedPolygon.begin() + static_cast<ptrdiff_t>(end) + 1, detour.begin(),
+    // A hole that touches the outline opens into it there, and needs no bridge.
+    size_t after = crossing->edge;
+    if (crossing->point != hole.bridgePoint) {
+        after = FindBridgeEnd(hole.bridgePoint, *crossing);
+        detour.push_back(_vertsInClippedPolygon[after]);
+    }
+    _vertsInClippedPolygon.insert(_vertsInClippedPolygon.begin() + static_cast<ptrdiff_t>(after) + 1, detour.begin(),
                                   detour.end());
+    return true;
 }
 
 std::optional<Triangulator::Crossing> Triangulator::CastRight(Vec2 from) const
@@ -84,8 +109,8 @@ std::optional<Triangulator::Crossing> Triangulator::CastRight(Vec2 from) const
         if ((a.y > from.y) == (b.y > from.y))
             continue;
         const float x = LerpUnclamped(a.x, b.x, (from.y - a.y) / (b.y - a.y));
-        if (x > from.x && (!nearest || x < nearest->point.x))
-            nearest = {{x, from.y}, a.x > b.x ? place : (place + 1) % _vertsInClippedPolygon.size()};
+        if (x >= from.x && (!nearest || x < nearest->point.x))
+            nearest = {{x, from.y}, place};
     }
     return nearest;
 }
@@ -93,17 +118,16 @@ std::optional<Triangulator::Crossing> Triangulator::CastRight(Vec2 from) const
 size_t Triangulator::FindBridgeEnd(Vec2 from, const Crossing& crossing) const
 {
     const std::vector<Vertex>& outline = _vertsInClippedPolygon;
-    const Vec2 candidate = outline[crossing.edgeEnd].position;
+    const size_t next = (crossing.edge + 1) % outline.size();
+    size_t end = outline[crossing.edge].position.x > outline[next].position.x ? crossing.edge : next;
 
-    // A corner that juts into the way takes the candidate's place: the one nearest to the ray, and then to its start.
-    const auto offset = [&](size_t place) {
-        return std::pair(std::abs(outline[place].position.y - from.y), outline[place].position.x);
-    };
-    size_t end = crossing.edgeEnd;
+    // The edge's right-hand end is in sight, unless the outline reaches into the triangle between it, the crossing
+    // and the ray's start. Then the reflex corner in there that lies closest to the ray is in sight.
+    const Vec2 candidate = outline[end].position;
     for (size_t place = 0; place < outline.size(); ++place) {
         const Vec2 point = outline[place].position;
-        if (point.x > from.x && offset(place) < offset(end) &&
-            Maths2D::PointInTriangle(from, crossing.point, candidate, point))
+        if (!IsConvex(place) && Maths2D::PointInTriangle(from, crossing.point, candidate, point) &&
+            IsNearerToTheRay(from, point, outline[end].position))
             end = place;
     }
 

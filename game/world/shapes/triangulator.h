@@ -11,7 +11,8 @@ class Triangulator {
 public:
     explicit Triangulator(const Polygon& polygon);
 
-    /// Three indices into the polygon's points for each triangle, clockwise. Logs an error and gives none when stuck.
+    /// Three indices into the polygon's points for each triangle, clockwise. Logs an error and gives none when stuck,
+    /// or when a hole does not lie within the hull.
     std::vector<int> Triangulate();
 
 private:
@@ -27,14 +28,15 @@ private:
         engine::Vec2 bridgePoint{};
     };
 
-    /// Where a ray to the right first meets the outline, and the right-hand end of that edge.
+    /// Where a ray to the right first meets the outline, on the edge from that place to the next.
     struct Crossing {
         engine::Vec2 point{};
-        size_t edgeEnd = 0;
+        size_t edge = 0;
     };
 
     void GenerateVertexList(const Polygon& polygon);
-    void Bridge(const Polygon& polygon, const HoleData& hole);
+    /// False when the outline does not surround the hole.
+    bool Bridge(const Polygon& polygon, const HoleData& hole);
     std::optional<Crossing> CastRight(engine::Vec2 from) const;
     size_t FindBridgeEnd(engine::Vec2 from, const Crossing& crossing) const;
 

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_3d.h"
+#include "game/world/shapes/maths_2d.h"
 #include "game/world/shapes/shape_creator.h"
+#include "game/world/shapes/triangulator.h"
 #include "tests/support/polygons.h"
 #include "tests/support/stage.h"
 
@@ -59,6 +61,65 @@ TEST(ShapesTest, CoversRandomPolygonsWithHolesAndIslandsExactly)
         }
         EXPECT_NEAR(AreaOf(outlines), area, 1e-6) << "round " << round;
     }
+}
+
+/// The area of the triangulation of a hull with holes, none of whose triangles may cross an outline.
+double TriangulatedArea(const Outline& hull, const std::vector<Outline>& holes)
+{
+    const Polygon polygon(hull, holes);
+    const std::vector<int> triangles = Triangulator(polygon).Triangulate();
+    std::vector<Outline> outlines{hull};
+    outlines.insert(outlines.end(), holes.begin(), holes.end());
+    int crossings = 0;
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const Vec2 a = polygon.points[triangles[i]];
+        const Vec2 b = polygon.points[triangles[i % 3 == 2 ? i - 2 : i + 1]];
+        for (const Outline& outline : outlines)
+            for (size_t j = 0, before = outline.size() - 1; j < outline.size(); before = j++)
+                crossings += Maths2D::LineSegmentsIntersect(a, b, outline[before], outline[j]) ? 1 : 0;
+    }
+    EXPECT_EQ(crossings, 0) << "sides of triangles cross an outline";
+    return CoveredArea(polygon.points, triangles);
+}
+
+double AreaWithout(const Outline& hull, const std::vector<Outline>& holes)
+{
+    double area = std::abs(SignedArea(hull));
+    for (const Outline& hole : holes)
+        area -= std::abs(SignedArea(hole));
+    return area;
+}
+
+TEST(ShapesTest, EveryHoleIsJoinedToACornerInSight)
+{
+    // The nearest corner above the second hole's right end lies behind the first hole's lower side.
+    const Outline square = Square({-10, -10}, 20);
+    const std::vector<Outline> hidden{{{0, 2}, {5, 4.7F}, {6, 5}}, {{-6, -3}, {-4, -2}, {-6, -1}}};
+    EXPECT_NEAR(TriangulatedArea(square, hidden), AreaWithout(square, hidden), 1e-4);
+
+    // Thin slivers in the cells of a grid hide one another's corners from many angles.
+    RandomGenerator random(14);
+    for (int round = 0; round < 2000; ++round) {
+        const Outline hull = round % 2 == 0 ? square : RandomOutline(random, {0, 0}, 30);
+        std::vector<Outline> holes;
+        for (int cell = 0; cell < 16; ++cell) {
+            const Vec2 corner(cell % 4 * 4 - 8, cell / 4 * 4 - 8);
+            const auto inCell = [&] { return corner + Vec2(random.Range(0.1F, 3.9F), random.Range(0.1F, 3.9F)); };
+            if (Outline sliver{inCell(), inCell(), inCell()}; std::abs(SignedArea(sliver)) > 0.01)
+                holes.push_back(sliver);
+        }
+        ASSERT_NEAR(TriangulatedArea(hull, holes), AreaWithout(hull, holes), 1e-3) << "round " << round;
+    }
+}
+
+TEST(ShapesTest, AHoleOnTheOutlineOpensIntoItAndOneBeyondItIsAnError)
+{
+    const Outline square = Square({0, 0}, 10);
+    EXPECT_NEAR(AreaOf({square, {{5, 4}, {10, 5}, {5, 6}}}), 95, 1e-4);
+
+    LogCapture log;
+    EXPECT_EQ(TriangulatedArea(square, {{{12, 4}, {15, 5}, {12, 6}}}), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Error triangulating mesh. Aborted."));
 }
 
 TEST(ShapesTest, AuthoredOutlinesBecomeAMeshWithOneCollider)
