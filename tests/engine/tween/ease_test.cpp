@@ -33,7 +33,8 @@ double InBounce(double t)
     return c - OutBounce(d - t) + b;
 }
 
-double InElastic(double t)
+/// The in and the out form, which share their period and amplitude.
+double Elastic(double t, bool isIn)
 {
     const double p = d * .3;
     const double a = c;
@@ -42,18 +43,8 @@ double InElastic(double t)
         return b;
     if ((t /= d) == 1)
         return b + c;
-    return -(a * std::pow(2, 10 * (t -= 1)) * std::sin((t * d - s) * (2 * kPiD) / p)) + b;
-}
-
-double OutElastic(double t)
-{
-    const double p = d * .3;
-    const double a = c;
-    const double s = p / (2 * kPiD) * std::asin(c / a);
-    if (t == 0)
-        return b;
-    if ((t /= d) == 1)
-        return b + c;
+    if (isIn)
+        return -(a * std::pow(2, 10 * (t -= 1)) * std::sin((t * d - s) * (2 * kPiD) / p)) + b;
     return a * std::pow(2, -10 * t) * std::sin((t * d - s) * (2 * kPiD) / p) + c + b;
 }
 
@@ -129,8 +120,8 @@ const std::map<Ease, double (*)(double)> kPublished{
              return -c / 2 * (std::sqrt(1 - t * t) - 1) + b;
          return c / 2 * (std::sqrt(1 - (t -= 2) * t) + 1) + b;
      }},
-    {Ease::InElastic, InElastic},
-    {Ease::OutElastic, OutElastic},
+    {Ease::InElastic, [](double t) { return Elastic(t, true); }},
+    {Ease::OutElastic, [](double t) { return Elastic(t, false); }},
     {Ease::InOutElastic, InOutElastic},
     {Ease::InBack, [](double t) { return c * (t /= d) * t * ((1.70158 + 1) * t - 1.70158) + b; }},
     {Ease::OutBack, [](double t) { return c * ((t = t / d - 1) * t * ((1.70158 + 1) * t + 1.70158) + 1) + b; }},
