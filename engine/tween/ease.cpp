@@ -12,16 +12,14 @@ using Curve = float (*)(float);
 constexpr float kOvershoot = 1.70158F;
 constexpr float kPeriod = 0.3F;
 
-template <float Overshoot>
-float InBack(float t)
+float InBack(float t, float overshoot)
 {
-    return t * t * ((Overshoot + 1) * t - Overshoot);
+    return t * t * ((overshoot + 1) * t - overshoot);
 }
 
-template <float Period>
-float InElastic(float t)
+float InElastic(float t, float period)
 {
-    return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / Period);
+    return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / period);
 }
 
 /// Four arcs of one parabola, each a quarter as high as the next.
@@ -42,8 +40,8 @@ constexpr std::array<Curve, 10> kFamilies{
     [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return 1 - std::sqrt(1 - t * t); },
-    InElastic<kPeriod>,
-    InBack<kOvershoot>,
+    [](float t) { return InElastic(t, kPeriod); },
+    [](float t) { return InBack(t, kOvershoot); },
     InBounce,
 };
 
@@ -52,8 +50,8 @@ constexpr std::array<Curve, 10> kFamilies{
 Curve HalfOfInOut(Ease ease, Curve in)
 {
     switch (ease) {
-    case Ease::InOutElastic: return InElastic<kPeriod * 1.5F>;
-    case Ease::InOutBack: return InBack<kOvershoot * 1.525F>;
+    case Ease::InOutElastic: return [](float t) { return InElastic(t, kPeriod * 1.5F); };
+    case Ease::InOutBack: return [](float t) { return InBack(t, kOvershoot * 1.525F); };
     default: return in;
     }
 }

@@ -30,14 +30,13 @@ TEST(JsonTest, ArraysAndObjectsNestEquallyDeep)
 {
     for (const int levels : {32, 33}) {
         for (const std::string_view kinds : {"arrays", "objects", "both in turn"}) {
-            std::string open;
-            std::string close;
+            std::string text = "0";
             for (int level = 0; level < levels; ++level) {
                 const bool isObject = kinds == "objects" || (kinds == "both in turn" && level % 2 == 1);
-                open += isObject ? R"({"a": )" : "[";
-                close.insert(0, isObject ? "}" : "]");
+                text.insert(0, isObject ? R"({"a": )" : "[");
+                text += isObject ? "}" : "]";
             }
-            EXPECT_EQ(IsRead(open + "0" + close), levels == 32) << levels << " " << kinds;
+            EXPECT_EQ(IsRead(text), levels == 32) << levels << " " << kinds;
         }
     }
 }

@@ -19,13 +19,19 @@ constexpr double kPiD = std::numbers::pi;
 
 double OutBounce(double t)
 {
-    if ((t /= d) < (1 / 2.75))
+    t /= d;
+    if (t < (1 / 2.75))
         return c * (7.5625 * t * t) + b;
-    if (t < (2 / 2.75))
-        return c * (7.5625 * (t -= (1.5 / 2.75)) * t + .75) + b;
-    if (t < (2.5 / 2.75))
-        return c * (7.5625 * (t -= (2.25 / 2.75)) * t + .9375) + b;
-    return c * (7.5625 * (t -= (2.625 / 2.75)) * t + .984375) + b;
+    if (t < (2 / 2.75)) {
+        t -= (1.5 / 2.75);
+        return c * (7.5625 * t * t + .75) + b;
+    }
+    if (t < (2.5 / 2.75)) {
+        t -= (2.25 / 2.75);
+        return c * (7.5625 * t * t + .9375) + b;
+    }
+    t -= (2.625 / 2.75);
+    return c * (7.5625 * t * t + .984375) + b;
 }
 
 double InBounce(double t)
@@ -41,11 +47,13 @@ double Elastic(double t, bool isIn)
     const double s = p / (2 * kPiD) * std::asin(c / a);
     if (t == 0)
         return b;
-    if ((t /= d) == 1)
+    t /= d;
+    if (t == 1)
         return b + c;
-    if (isIn)
-        return -(a * std::pow(2, 10 * (t -= 1)) * std::sin((t * d - s) * (2 * kPiD) / p)) + b;
-    return a * std::pow(2, -10 * t) * std::sin((t * d - s) * (2 * kPiD) / p) + c + b;
+    if (!isIn)
+        return a * std::pow(2, -10 * t) * std::sin((t * d - s) * (2 * kPiD) / p) + c + b;
+    t -= 1;
+    return -(a * std::pow(2, 10 * t) * std::sin((t * d - s) * (2 * kPiD) / p)) + b;
 }
 
 double InOutElastic(double t)
@@ -55,11 +63,71 @@ double InOutElastic(double t)
     const double s = p / (2 * kPiD) * std::asin(c / a);
     if (t == 0)
         return b;
-    if ((t /= d / 2) == 2)
+    t /= d / 2;
+    if (t == 2)
         return b + c;
+    const bool isFirstHalf = t < 1;
+    t -= 1;
+    if (isFirstHalf)
+        return -.5 * (a * std::pow(2, 10 * t) * std::sin((t * d - s) * (2 * kPiD) / p)) + b;
+    return a * std::pow(2, -10 * t) * std::sin((t * d - s) * (2 * kPiD) / p) * .5 + c + b;
+}
+
+/// The published equations of the quadratic to the quintic curves differ only in the power, and in a sign that
+/// follows its parity.
+double InPower(double t, int degree)
+{
+    t /= d;
+    return c * std::pow(t, degree) + b;
+}
+
+double OutPower(double t, int degree)
+{
+    t = t / d - 1;
+    const double sign = degree % 2 == 0 ? -1 : 1;
+    return sign * c * (std::pow(t, degree) + sign) + b;
+}
+
+double InOutPower(double t, int degree)
+{
+    t /= d / 2;
     if (t < 1)
-        return -.5 * (a * std::pow(2, 10 * (t -= 1)) * std::sin((t * d - s) * (2 * kPiD) / p)) + b;
-    return a * std::pow(2, -10 * (t -= 1)) * std::sin((t * d - s) * (2 * kPiD) / p) * .5 + c + b;
+        return c / 2 * std::pow(t, degree) + b;
+    t -= 2;
+    const double sign = degree % 2 == 0 ? -1 : 1;
+    return sign * c / 2 * (std::pow(t, degree) + 2 * sign) + b;
+}
+
+double InOutBack(double t)
+{
+    const double s = 1.70158 * 1.525;
+    t /= d / 2;
+    if (t < 1)
+        return c / 2 * (t * t * ((s + 1) * t - s)) + b;
+    t -= 2;
+    return c / 2 * (t * t * ((s + 1) * t + s) + 2) + b;
+}
+
+double InOutExpo(double t)
+{
+    if (t == 0)
+        return b;
+    if (t == d)
+        return b + c;
+    t /= d / 2;
+    if (t < 1)
+        return c / 2 * std::pow(2, 10 * (t - 1)) + b;
+    t -= 1;
+    return c / 2 * (-std::pow(2, -10 * t) + 2) + b;
+}
+
+double InOutCirc(double t)
+{
+    t /= d / 2;
+    if (t < 1)
+        return -c / 2 * (std::sqrt(1 - t * t) - 1) + b;
+    t -= 2;
+    return c / 2 * (std::sqrt(1 - t * t) + 1) + b;
 }
 
 const std::map<Ease, double (*)(double)> kPublished{
@@ -67,71 +135,31 @@ const std::map<Ease, double (*)(double)> kPublished{
     {Ease::InSine, [](double t) { return -c * std::cos(t / d * (kPiD / 2)) + c + b; }},
     {Ease::OutSine, [](double t) { return c * std::sin(t / d * (kPiD / 2)) + b; }},
     {Ease::InOutSine, [](double t) { return -c / 2 * (std::cos(kPiD * t / d) - 1) + b; }},
-    {Ease::InQuad, [](double t) { return c * (t /= d) * t + b; }},
-    {Ease::OutQuad, [](double t) { return -c * (t /= d) * (t - 2) + b; }},
-    {Ease::InOutQuad,
-     [](double t) {
-         if ((t /= d / 2) < 1)
-             return c / 2 * t * t + b;
-         --t;
-         return -c / 2 * (t * (t - 2) - 1) + b;
-     }},
-    {Ease::InCubic, [](double t) { return c * (t /= d) * t * t + b; }},
-    {Ease::OutCubic, [](double t) { return c * ((t = t / d - 1) * t * t + 1) + b; }},
-    {Ease::InOutCubic,
-     [](double t) {
-         if ((t /= d / 2) < 1)
-             return c / 2 * t * t * t + b;
-         return c / 2 * ((t -= 2) * t * t + 2) + b;
-     }},
-    {Ease::InQuart, [](double t) { return c * (t /= d) * t * t * t + b; }},
-    {Ease::OutQuart, [](double t) { return -c * ((t = t / d - 1) * t * t * t - 1) + b; }},
-    {Ease::InOutQuart,
-     [](double t) {
-         if ((t /= d / 2) < 1)
-             return c / 2 * t * t * t * t + b;
-         return -c / 2 * ((t -= 2) * t * t * t - 2) + b;
-     }},
-    {Ease::InQuint, [](double t) { return c * (t /= d) * t * t * t * t + b; }},
-    {Ease::OutQuint, [](double t) { return c * ((t = t / d - 1) * t * t * t * t + 1) + b; }},
-    {Ease::InOutQuint,
-     [](double t) {
-         if ((t /= d / 2) < 1)
-             return c / 2 * t * t * t * t * t + b;
-         return c / 2 * ((t -= 2) * t * t * t * t + 2) + b;
-     }},
+    {Ease::InQuad, [](double t) { return InPower(t, 2); }},
+    {Ease::OutQuad, [](double t) { return OutPower(t, 2); }},
+    {Ease::InOutQuad, [](double t) { return InOutPower(t, 2); }},
+    {Ease::InCubic, [](double t) { return InPower(t, 3); }},
+    {Ease::OutCubic, [](double t) { return OutPower(t, 3); }},
+    {Ease::InOutCubic, [](double t) { return InOutPower(t, 3); }},
+    {Ease::InQuart, [](double t) { return InPower(t, 4); }},
+    {Ease::OutQuart, [](double t) { return OutPower(t, 4); }},
+    {Ease::InOutQuart, [](double t) { return InOutPower(t, 4); }},
+    {Ease::InQuint, [](double t) { return InPower(t, 5); }},
+    {Ease::OutQuint, [](double t) { return OutPower(t, 5); }},
+    {Ease::InOutQuint, [](double t) { return InOutPower(t, 5); }},
     {Ease::InExpo, [](double t) { return t == 0 ? b : c * std::pow(2, 10 * (t / d - 1)) + b; }},
     {Ease::OutExpo, [](double t) { return t == d ? b + c : c * (-std::pow(2, -10 * t / d) + 1) + b; }},
-    {Ease::InOutExpo,
-     [](double t) {
-         if (t == 0)
-             return b;
-         if (t == d)
-             return b + c;
-         if ((t /= d / 2) < 1)
-             return c / 2 * std::pow(2, 10 * (t - 1)) + b;
-         return c / 2 * (-std::pow(2, -10 * --t) + 2) + b;
-     }},
-    {Ease::InCirc, [](double t) { return -c * (std::sqrt(1 - (t /= d) * t) - 1) + b; }},
-    {Ease::OutCirc, [](double t) { return c * std::sqrt(1 - (t = t / d - 1) * t) + b; }},
-    {Ease::InOutCirc,
-     [](double t) {
-         if ((t /= d / 2) < 1)
-             return -c / 2 * (std::sqrt(1 - t * t) - 1) + b;
-         return c / 2 * (std::sqrt(1 - (t -= 2) * t) + 1) + b;
-     }},
+    {Ease::InOutExpo, InOutExpo},
+    {Ease::InCirc, [](double t) { return -c * (std::sqrt(1 - (t / d) * (t / d)) - 1) + b; }},
+    {Ease::OutCirc, [](double t) { return c * std::sqrt(1 - (t / d - 1) * (t / d - 1)) + b; }},
+    {Ease::InOutCirc, InOutCirc},
     {Ease::InElastic, [](double t) { return Elastic(t, true); }},
     {Ease::OutElastic, [](double t) { return Elastic(t, false); }},
     {Ease::InOutElastic, InOutElastic},
-    {Ease::InBack, [](double t) { return c * (t /= d) * t * ((1.70158 + 1) * t - 1.70158) + b; }},
-    {Ease::OutBack, [](double t) { return c * ((t = t / d - 1) * t * ((1.70158 + 1) * t + 1.70158) + 1) + b; }},
-    {Ease::InOutBack,
-     [](double t) {
-         const double s = 1.70158 * 1.525;
-         if ((t /= d / 2) < 1)
-             return c / 2 * (t * t * ((s + 1) * t - s)) + b;
-         return c / 2 * ((t -= 2) * t * ((s + 1) * t + s) + 2) + b;
-     }},
+    {Ease::InBack, [](double t) { return c * (t / d) * (t / d) * ((1.70158 + 1) * (t / d) - 1.70158) + b; }},
+    {Ease::OutBack,
+     [](double t) { return c * ((t / d - 1) * (t / d - 1) * ((1.70158 + 1) * (t / d - 1) + 1.70158) + 1) + b; }},
+    {Ease::InOutBack, InOutBack},
     {Ease::InBounce, InBounce},
     {Ease::OutBounce, OutBounce},
     {Ease::InOutBounce,
