@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
@@ -51,10 +52,11 @@ void Dropdown::Open()
     if (IsOpen() || _options.empty())
         return;
     _list->SetActive(true);
-    HangList();
     const int count = static_cast<int>(_options.size());
     for (int index = 0; index < count; ++index)
         AddItem(index);
+    FitList();
+    HangList();
     if (const Ref<ScrollView> scroll = _list->GetComponentInChildren<ScrollView>())
         scroll->ScrollTo(1 - InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(_value)));
 }
@@ -86,6 +88,19 @@ void Dropdown::OnDisabled()
 {
     Selectable::OnDisabled();
     Close();
+}
+
+/// No taller than its items, so that a short list opens as a short box.
+void Dropdown::FitList()
+{
+    RectTransform& list = RectTransform::Of(*_list);
+    if (!_tallestList)
+        _tallestList = list.LocalRect().height;
+    list.SetSize(LayoutAxis::Vertical, *_tallestList);
+    Layout::RebuildNow(list);
+    const float spare =
+        RectTransform::Of(*_items->Parent()).LocalRect().height - RectTransform::Of(*_items).LocalRect().height;
+    list.SetSize(LayoutAxis::Vertical, *_tallestList - std::max(spare, 0.0F));
 }
 
 /// Below the box, or above it where it would leave the screen.

@@ -35,6 +35,7 @@ protected:
     void OnDisabled() override;
 
 private:
+    void FitList();
     void HangList();
     void AddItem(int index);
     void ShowValue();
@@ -44,6 +45,8 @@ private:
     Ref<Text> _caption;
     /// A child that is active only while it is open.
     Ref<SceneObject> _list;
+    /// The list's height as it was made, which it keeps while its items need as much.
+    std::optional<float> _tallestList;
     /// The parent of the items.
     Ref<SceneObject> _items;
     /// Has a button, a text below it, and perhaps a child "Chosen" that only the chosen item shows.

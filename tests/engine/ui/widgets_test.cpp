@@ -84,6 +84,31 @@ TEST_F(UiWidgets, ADropdownOpensOnScreenAndChoosesOnlyByAClickOnAnItem)
     EXPECT_EQ(Stage::Get<Text>("Caption").GetText(), "g");
 }
 
+TEST_F(UiWidgets, ADropdownListIsAsTallAsItsItemsUpToItsOwnHeight)
+{
+    auto& dropdown = Load<Dropdown>("{template: templates/ui/dropdown, with: {options: [a]}}");
+    // In items: a list of one holds one and its margins.
+    const auto listHeight = [&] {
+        ClickOn(stage, "Widget");
+        const float height = Stage::Get<RectTransform>("List").WorldRect().height;
+        const float item = Stage::Get<RectTransform>("a").WorldRect().height;
+        dropdown.Close();
+        return height / item;
+    };
+    const float one = listHeight();
+    EXPECT_GT(one, 1);
+    EXPECT_LT(one, 1.5F);
+    dropdown.AddOptions({"b"});
+    EXPECT_NEAR(listHeight(), one + 1, 0.01F);
+    dropdown.AddOptions({"c", "d", "e", "f", "g", "h"});
+    const float full = listHeight();
+    EXPECT_GT(full, 4);
+    EXPECT_LT(full, 7);
+    dropdown.ClearOptions();
+    dropdown.AddOptions({"a"});
+    EXPECT_NEAR(listHeight(), one, 0.01F);
+}
+
 TEST_F(UiWidgets, AFieldEditsWholeLettersAndOnlyWhileSelected)
 {
     auto& field = Load<InputField>("{template: templates/ui/input_field, InputField: {maxBytes: 8}}");
