@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 
 # Everything that only the engine's source files may include.
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    yaml-cpp sdl2 nlohmann_json openal sndfile glesv2 libwebp stb freetype2 raqm)
+    yaml-cpp sdl2 x11 nlohmann_json openal sndfile glesv2 libwebp stb freetype2 raqm)
 # Only its headers: the engine loads the library at the first request.
 pkg_check_modules(CURL REQUIRED libcurl)
 find_path(BULLET_INCLUDE_DIR btBulletCollisionCommon.h PATH_SUFFIXES bullet REQUIRED)

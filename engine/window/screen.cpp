@@ -1,6 +1,7 @@
 #include "engine/window/screen.h"
 
 #include "engine/base/log.h"
+#include "engine/window/native_size.h"
 #include "engine/window/window.h"
 
 #include <SDL.h>
@@ -23,6 +24,14 @@ Resolution ToResolution(const SDL_DisplayMode& mode)
 int DisplayOf(SDL_Window* window)
 {
     return std::max(SDL_GetWindowDisplayIndex(window), 0);
+}
+
+/// What the player sees as full screen, whether the system or the game made it so.
+bool CoversDisplay(SDL_Window* window, Vec2 points)
+{
+    SDL_Rect display{};
+    return SDL_GetDisplayBounds(DisplayOf(window), &display) == 0 && points.x >= static_cast<float>(display.w) &&
+           points.y >= static_cast<float>(display.h);
 }
 
 void MakeWindowed(SDL_Window* window, Vec2 size)
@@ -144,8 +153,10 @@ void Screen::Measure()
     Vec2Int points{};
     SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
     SDL_GetWindowSize(_window, &points.x, &points.y);
-    NoteSize(pixels);
-    _pixelsPerPoint = Vec2(_size) / Vec2(glm::max(points, 1));
+    // Where SDL is wrong about the size, it is wrong about both alike, and the pointer's positions are the system's.
+    _pixelsPerPoint = Vec2(glm::max(pixels, 1)) / Vec2(glm::max(points, 1));
+    NoteSize(NativeWindowSize(_window).value_or(pixels));
+    _mode = CoversDisplay(_window, Vec2(_size) / _pixelsPerPoint) ? WindowMode::FullScreen : WindowMode::Windowed;
 }
 
 Vec2 Screen::FromWindowPoint(Vec2 point) const

@@ -43,6 +43,7 @@ public:
     static std::vector<Resolution> Resolutions();
     /// The display's mode; for a window, the desktop's.
     static Resolution CurrentResolution();
+    /// On a display, full screen exactly when the window covers it, whoever made it so.
     static WindowMode Mode() { return Get()._mode; }
     /// A window is kept small enough for the desktop. Full screen takes the nearest mode that the display has.
     static void SetResolution(Resolution resolution, WindowMode mode);

@@ -17,6 +17,12 @@ GlobalGameSettings& Settings()
     return GlobalGameSettings::Instance();
 }
 
+/// The mode that the game is really in, which need not be the one that the settings hold.
+bool IsWindowed()
+{
+    return Screen::Mode() == WindowMode::Windowed;
+}
+
 void ShowShare(Slider& slider, float share)
 {
     slider.SetValue(share * slider.MaxValue());
@@ -147,9 +153,14 @@ void OptionMenu::OnInputDeviceChanged_UE()
 
 void OptionMenu::ToggleWindowedMode_UE()
 {
-    const bool windowed = Settings().ToggleWindowed();
-    ScreenOptions::Choose(Screen::CurrentResolution());
-    RefreshResolutions(windowed);
+    // Away from the mode that the game is really in, which a size given at start-up or the system may have chosen.
+    const bool windowed = !IsWindowed();
+    if (Settings().Windowed() != windowed)
+        Settings().ToggleWindowed();
+    ScreenOptions::Choose(Screen::CurrentResolution(), windowed ? WindowMode::Windowed : WindowMode::FullScreen);
+    // Without a window manager, nobody carries out a request for full screen.
+    _windowToggle->SetIsOnWithoutNotifyBL(IsWindowed());
+    RefreshResolutions(IsWindowed());
 }
 
 void OptionMenu::RefreshResolutions(bool windowed)
@@ -174,7 +185,7 @@ void OptionMenu::OnResolutionValueChanged(int index)
 {
     if (index < 0)
         _resolutionDropdown->SetValue(0);
-    ScreenOptions::Choose(Screen::Resolutions().at(std::max(index, 0)));
+    ScreenOptions::Choose(Screen::Resolutions().at(std::max(index, 0)), Screen::Mode());
 }
 
 void OptionMenu::RestartGame()
@@ -208,7 +219,7 @@ void OptionMenu::OnEnabled()
 {
     ShowToggles();
     ShowSliders();
-    RefreshResolutions(Settings().Windowed());
+    RefreshResolutions(IsWindowed());
     ShowExpoOptions(false);
     InputDeviceChangedListener::instance()->LastUsedDeviceChanged().Add(*this, &OptionMenu::OnInputDeviceChanged_UE);
     OnInputDeviceChanged_UE();
@@ -227,7 +238,7 @@ void OptionMenu::ShowToggles()
     _soundToggle->SetIsOnWithoutNotifyBL(settings.EnableSound);
     _musicToggle->SetIsOnWithoutNotifyBL(settings.EnableMusic);
     _ambienceToggle->SetIsOnWithoutNotifyBL(settings.EnableAmbience);
-    _windowToggle->SetIsOnWithoutNotifyBL(settings.Windowed());
+    _windowToggle->SetIsOnWithoutNotifyBL(IsWindowed());
     _handCursorToggle->SetIsOnWithoutNotifyBL(_handCursorEnabled->Value());
     _triggeringSounds->SetIsOnWithoutNotifyBL(settings.EnableTriggeringSounds);
     _hintsToggle->SetIsOnWithoutNotifyBL(_hintsEnabled->Value());

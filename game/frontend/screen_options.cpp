@@ -25,10 +25,10 @@ Resolution ChosenResolution()
     return Screen::CurrentResolution();
 }
 
-void Choose(Resolution resolution)
+void Choose(Resolution resolution, WindowMode mode)
 {
     Preferences::Get().SetString(PreferenceKeys::RESOLUTION, resolution.ToString());
-    Screen::SetResolution(resolution, ChosenMode());
+    Screen::SetResolution(resolution, mode);
 }
 
 void Restore()

@@ -7,8 +7,8 @@ namespace ScreenOptions {
 
 /// The stored one if the display still offers it, or else the display's own.
 engine::Resolution ChosenResolution();
-/// Stores it and takes it on, in a window or in full screen as the settings have it.
-void Choose(engine::Resolution resolution);
+/// Stores the resolution and takes it on in that mode.
+void Choose(engine::Resolution resolution, engine::WindowMode mode);
 /// At start-up, once the settings are read. A size that was asked for on the command line stays.
 void Restore();
 

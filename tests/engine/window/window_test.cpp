@@ -37,8 +37,17 @@ TEST(Window, OnADisplayChangesModeKeepsThePaceAndQuitsWhenClosed)
 
     Screen::SetResolution({320, 200}, WindowMode::Windowed);
     stage.Step();
-    EXPECT_EQ(Screen::Size(), Vec2Int(320, 200));
+    EXPECT_EQ(std::pair(Screen::Mode(), Screen::Size()), std::pair(WindowMode::Windowed, Vec2Int(320, 200)));
+    // As the user or the system would.
+    SDL_SetWindowSize(Window::Get().Handle(), 400, 300);
+    stage.Step();
+    EXPECT_EQ(Screen::Size(), Vec2Int(400, 300));
+    SDL_SetWindowFullscreen(Window::Get().Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    stage.Step();
+    EXPECT_EQ(std::pair(Screen::Mode(), Screen::Width()),
+              std::pair(WindowMode::FullScreen, Screen::CurrentResolution().width));
     Screen::SetResolution({100'000, 50'000}, WindowMode::Windowed);
+    EXPECT_EQ(Screen::Mode(), WindowMode::Windowed);
     EXPECT_LT(Screen::Width(), Screen::CurrentResolution().width);
     EXPECT_NEAR(Screen::Aspect(), 2, 0.01);
 

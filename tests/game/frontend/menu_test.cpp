@@ -139,12 +139,21 @@ TEST_F(Menu, TheWindowModeAndResolutionSurviveARestart)
     EXPECT_EQ(screen(), std::pair(WindowMode::Windowed, 1280));
 }
 
-TEST(MenuAtAStartSize, KeepsThatSize)
+TEST(MenuAtAStartSize, KeepsThatSizeAndTheBoxShowsTheWindow)
 {
     Stage stage([](RuntimeOptions& options) { options.screenSize = Vec2Int(800, 600); });
     Preferences::Get().SetString("resolution", "1600 x 900 @ 60Hz");
     stage.Start();
     EXPECT_EQ(Screen::Size(), Vec2Int(800, 600));
+
+    const auto state = [&stage](const char* button) {
+        ClickOn(stage, button);
+        stage.StepFor(1);
+        return std::pair(Screen::Mode(), Stage::Get<BLToggle>("Windowed").IsOn());
+    };
+    EXPECT_EQ(state("ToOptions"), std::pair(WindowMode::Windowed, true));
+    EXPECT_EQ(state("Windowed"), std::pair(WindowMode::FullScreen, false));
+    EXPECT_EQ(state("Windowed"), std::pair(WindowMode::Windowed, true));
 }
 
 TEST_F(Menu, AKioskThatIsLeftAloneStartsOver)
