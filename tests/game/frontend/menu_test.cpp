@@ -71,6 +71,25 @@ TEST_F(Menu, AnUprightScreenHasLargeButtonsAndTurningItBackRestoresAll)
     EXPECT_EQ(std::pair(ScreenPointOf("Quit"), heightOf("Quit")), wide);
 }
 
+TEST_F(Menu, AVeryWideWindowShowsOneScreenAndTakesNoClickForAnother)
+{
+    for (const Vec2Int screen : {Vec2Int(1920, 540), Vec2Int(1900, 400)}) {
+        Feed::Resize(screen);
+        stage.Step(3);
+        const Rect shown = Rect::FromCorners({0, 0}, Vec2(screen));
+        // A bay's miniatures reach this far from its middle.
+        const float reach = 9.3F * shown.height / 2 / Camera::Main()->OrthographicSize();
+        EXPECT_GT(ScreenPointOf("IntroBay").x - reach, shown.width);
+        EXPECT_LT(ScreenPointOf("OptionsBay").x + reach, 0);
+
+        // Where a neighbour's button would be, if it could be seen.
+        Feed::Click(stage, {shown.width - 2, ScreenPointOf("IntroBay/StepInside").y});
+        stage.StepFor(2);
+        EXPECT_EQ(World::Get().ActiveSceneName(), "StartMenu");
+        EXPECT_TRUE(IsShowing("MainPanel")) << screen.x;
+    }
+}
+
 TEST_F(Menu, TheEndingsMusicPlaysUnderTheCreditsUntilTheMainPanel)
 {
     ASSERT_TRUE(stage.StepUntil([] { return Music() == SoundEventIds::Music_Music_MainMenu; }));
