@@ -158,8 +158,6 @@ void OptionMenu::ToggleWindowedMode_UE()
     if (Settings().Windowed() != windowed)
         Settings().ToggleWindowed();
     ScreenOptions::Choose(Screen::CurrentResolution(), windowed ? WindowMode::Windowed : WindowMode::FullScreen);
-    // Without a window manager, nobody carries out a request for full screen.
-    _windowToggle->SetIsOnWithoutNotifyBL(IsWindowed());
     RefreshResolutions(IsWindowed());
 }
 
@@ -230,6 +228,13 @@ void OptionMenu::OnDisabled()
     _showExpoOptions = false;
     if (!InputDeviceChangedListener::InstanceIsNull())
         InputDeviceChangedListener::instance()->LastUsedDeviceChanged().Remove(*this);
+}
+
+void OptionMenu::OnUpdate()
+{
+    // The user or the system may change the mode at any time, and without a window manager nobody carries out a
+    // request for full screen.
+    _windowToggle->SetIsOnWithoutNotifyBL(IsWindowed());
 }
 
 void OptionMenu::ShowToggles()

@@ -53,6 +53,7 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnUpdate() override;
 
 private:
     static void DescribeFields(engine::Type<OptionMenu>& type);

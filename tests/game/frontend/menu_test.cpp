@@ -173,6 +173,10 @@ TEST(MenuAtAStartSize, KeepsThatSizeAndTheBoxShowsTheWindow)
     EXPECT_EQ(state("ToOptions"), std::pair(WindowMode::Windowed, true));
     EXPECT_EQ(state("Windowed"), std::pair(WindowMode::FullScreen, false));
     EXPECT_EQ(state("Windowed"), std::pair(WindowMode::Windowed, true));
+    // As the system would.
+    Screen::SetResolution({1280, 720}, WindowMode::FullScreen);
+    stage.Step();
+    EXPECT_FALSE(Stage::Get<BLToggle>("Windowed").IsOn());
 }
 
 TEST_F(Menu, AKioskThatIsLeftAloneStartsOver)
