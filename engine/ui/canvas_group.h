@@ -16,6 +16,7 @@ public:
     void SetInteractable(bool interactable);
     /// While off, the pointer passes through.
     bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
     /// A fade changes no layout.
     void OnAnimated() override {}

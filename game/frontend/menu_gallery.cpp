@@ -12,6 +12,7 @@ void MenuLevelScreen::Describe(Type<MenuLevelScreen>& type)
 {
     type.Field("_cover", &MenuLevelScreen::_cover)
         .Field("_screenAudioName", &MenuLevelScreen::_screenAudioName)
+        .Field("_sign", &MenuLevelScreen::_sign)
         .Operation("EnableLevel", &MenuLevelScreen::EnableLevel);
 }
 
@@ -70,4 +71,12 @@ void Vesk2MenuGallery::OnStarted()
     if (!_paintings.empty() && GameManager::instance()->UnlockedLevelIndex == LastIndex())
         _paintings.back()->EnableLevel(true);
     EnableAllLevelsExceptEnding();
+}
+
+/// A very wide screen, or the camera on its way, shows more than the painting in view, whose buttons alone work.
+void Vesk2MenuGallery::OnUpdate()
+{
+    const bool isShowing = _canvas->IsShowing();
+    for (int index = 0; index <= LastIndex(); ++index)
+        _paintings[index]->SetShown(isShowing && index == _indexInGallery);
 }

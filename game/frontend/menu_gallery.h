@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 
 /// One painting of the gallery, which stays under a cover until it is open.
 class MenuLevelScreen : public engine::Component {
@@ -11,9 +12,12 @@ public:
     const std::string& GetFrameAudioName() const { return _screenAudioName; }
     bool IsLevelEnabled() const { return _isEnabled; }
     void EnableLevel(bool value);
+    /// Whether its buttons take presses. Elsewise the pointer passes through them, and they keep their look.
+    void SetShown(bool shown) { _sign->SetBlocksRaycasts(shown); }
 
 private:
     engine::Ref<engine::SceneObject> _cover;
+    engine::Ref<engine::CanvasGroup> _sign;
     std::string _screenAudioName;
     bool _isEnabled = false;
 };
@@ -32,6 +36,7 @@ public:
 
 protected:
     void OnStarted() override;
+    void OnUpdate() override;
 
 private:
     int LastIndex() const { return static_cast<int>(_paintings.size()) - 1; }

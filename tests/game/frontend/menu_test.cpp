@@ -90,6 +90,24 @@ TEST_F(Menu, AVeryWideWindowShowsOneScreenAndTakesNoClickForAnother)
     }
 }
 
+TEST_F(Menu, OnlyThePaintingThatTheGalleryShowsTakesPressesHoweverWideTheWindow)
+{
+    Feed::Resize({3840, 360});
+    stage.Step(3);
+    const auto pressIsIgnored = [this](const std::string& button) {
+        EXPECT_LT(ScreenPointOf(button).x, 3840) << button;
+        ClickOn(stage, button);
+        stage.StepFor(2);
+        return World::Get().ActiveSceneName() == "StartMenu" && !IsShowing("LoadingScreen");
+    };
+    EXPECT_TRUE(pressIsIgnored("IntroBay/StepInside"));
+    Click({"ToGallery", "Next"});
+    EXPECT_TRUE(pressIsIgnored("IntroBay/StepInside"));
+    EXPECT_TRUE(pressIsIgnored("StillLifeBay/Painting"));
+    ClickOn(stage, "CityBay/StepInside");
+    EXPECT_EQ(Arrive(stage), "City");
+}
+
 TEST_F(Menu, TheEndingsMusicPlaysUnderTheCreditsUntilTheMainPanel)
 {
     ASSERT_TRUE(stage.StepUntil([] { return Music() == SoundEventIds::Music_Music_MainMenu; }));
