@@ -43,6 +43,12 @@ void LevelLoadManager::ReloadScene_UE()
     StartLoading(World::Get().ActiveSceneName());
 }
 
+bool LevelLoadManager::IsCoveringScene() const
+{
+    const Ref<Canvas> canvas = _loadingScreen->GetComponent<Canvas>();
+    return IsLoading() || (canvas ? canvas->IsShowing() : _loadingScreen->IsActiveInHierarchy());
+}
+
 void LevelLoadManager::OnUpdate()
 {
     if (_progressBar)

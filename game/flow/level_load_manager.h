@@ -23,6 +23,8 @@ public:
 
     /// From the request until the new scene comes in, which may at once ask for the next.
     bool IsLoading() const { return _load && !_load->IsDone(); }
+    /// Until the loading screen has faded out of the way of the scene that came in.
+    bool IsCoveringScene() const;
 
     /// Not for `Max`.
     const engine::SceneReference& ReferenceTo(Vesk2Scenes scene) const { return _scenes.at(std::size_t(scene)); }

@@ -2,6 +2,7 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_load_manager.h"
 #include "minigames/minigame_input.h"
 
 using namespace engine;
@@ -108,6 +109,9 @@ void PianoPartition::StartHandsTurn()
 Routine PianoPartition::ComputerPlaySequence()
 {
     SetPlayerTurn(false);
+    // The melody is shown as well as heard, so it waits for the scene to be in full view.
+    while (Vesk2::LevelLoadManager::instance()->IsCoveringScene())
+        co_await NextFrame();
     co_await Seconds(kSecondsBeforeMelody);
     const std::vector<SequenceNote> melody = _ladyNotes;
     for (const SequenceNote note : melody)

@@ -3,7 +3,6 @@
 #include "engine/base/time.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_load_manager.h"
 
@@ -15,8 +14,7 @@ constexpr int kCalmFrames = 4;
 
 bool IsLoading()
 {
-    const Ref<SceneObject> screen = World::Get().FindObject("LoadingScreen");
-    return Vesk2::LevelLoadManager::instance()->IsLoading() || (screen && screen->GetComponent<Canvas>()->IsShowing());
+    return Vesk2::LevelLoadManager::instance()->IsCoveringScene();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "engine/ui/canvas.h"
 #include "game/audio/sound_ids.h"
+#include "game/flow/level_load_manager.h"
 #include "minigames/piano/piano_lady.h"
 #include "minigames/piano/piano_partition.h"
 #include "minigames/piano/piano_player.h"
@@ -56,6 +58,16 @@ TEST_F(Piano, TheHandPlaysUndisturbedAndThenPointsAtTheFirstKey)
     EXPECT_TRUE(Stage::Object("Finger").IsActiveInHierarchy());
     EXPECT_EQ(Stage::Object("Invitation").Position().x, Stage::Object("E1").Position().x);
     Stage::SaveShot("piano_turn");
+}
+
+TEST_F(Piano, TheHandWaitsASecondAfterTheLoadingScreenHasGone)
+{
+    Vesk2::LevelLoadManager::instance()->LoadScene(Vesk2Scenes::Piano);
+    const Canvas& loadingScreen = *Stage::Object("LoadingScreen").GetComponent<Canvas>();
+    ASSERT_TRUE(stage.StepUntil([&loadingScreen] { return !loadingScreen.IsShowing(); }));
+    const double shown = Time::Now();
+    ASSERT_TRUE(stage.StepUntil([] { return IsDown("E1"); }));
+    EXPECT_GE(Time::Now() - shown, 1.0);
 }
 
 TEST_F(Piano, AWrongKeyStaysDownAndHasTheSameMelodyPlayedAgain)
