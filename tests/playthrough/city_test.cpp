@@ -1,5 +1,6 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/story/cutscene.h"
 #include "game/world/avatar/player_controller.h"
 #include "tests/playthrough/aiming.h"
 #include "tests/playthrough/auto_player.h"
@@ -88,9 +89,7 @@ TEST_F(City, TheAvatarClimbsOnTheLadderAndTheSheetsAndWalksOffThem)
     EXPECT_EQ(Look(), "Climbing");
 
     PlayUntil("use RoofLeft/ToBalcony");
-    EXPECT_EQ(Look(), "Climbing");
-    WalkTo("Balcony", {5, -2.5F});
-    EXPECT_EQ(Look(), "Normal");
+    EXPECT_EQ(Look(), "Normal") << "she comes down the sheets onto the boards";
 
     // With all cats found, their mistress's portrait fetches the avatar from the sheets.
     PlayUntil("use Salon/Doors/Open/ToBalcony");
@@ -100,6 +99,17 @@ TEST_F(City, TheAvatarClimbsOnTheLadderAndTheSheetsAndWalksOffThem)
     ASSERT_TRUE(TapOn(hand, Stage::Object("Quests/Portrait")));
     Wait(stage, 3);
     EXPECT_GT(Feet().y, Stage::Object("RoofLeft").Position().y - 2);
+    EXPECT_EQ(Look(), "Normal");
+}
+
+TEST_F(City, TheSheetsOfferTheWayUpAtTheirFoot)
+{
+    Stage::Get<Cutscene>("Balcony/Sheets").Play();
+    Vesk2::PlayerController::instance()->Teleport(Stage::Object("Balcony").Position() + Vec3(2, -2.8F, 0), true);
+    Wait(stage, 1.5F);
+    WalkTo("Balcony", {5.3F, -1.8F});
+    Wait(stage, 0.5F);
+    EXPECT_TRUE(Stage::Object("OverheadUI/Up").IsActiveInHierarchy());
     EXPECT_EQ(Look(), "Normal");
 }
 
