@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/flow/game_manager.h"
 #include "game/quests/hidden_object.h"
@@ -133,6 +134,22 @@ TEST(Tears, NoTwoAskForTheSamePuzzles)
             EXPECT_TRUE(taken.insert(tear->OspNiveau()).second) << level << ": " << tear->Owner().Path();
     }
     EXPECT_FALSE(taken.empty());
+}
+
+TEST(Tears, OneHighOnAWallIsOfferedFromTheFloorBeneathAllOfIt)
+{
+    Stage stage;
+    stage.Start("StillLife");
+    WaitForTurn(stage);
+    const SceneObject& offer = Stage::Object("OverheadUI/FixHole");
+    for (const std::string tear : {"Shore/Tear/Hole", "Study/WindowTear/Hole"}) {
+        const Bounds picture = Stage::Get<SpriteRenderer>(tear).WorldBounds();
+        for (const float x : {picture.Min().x, picture.center.x, picture.Max().x}) {
+            Vesk2::Player::instance()->Teleport({x, -3.2F, 0}, true);
+            Wait(stage, 0.5F);
+            EXPECT_TRUE(offer.IsActiveInHierarchy()) << tear << " from " << x;
+        }
+    }
 }
 
 } // namespace
