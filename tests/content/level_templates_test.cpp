@@ -140,7 +140,7 @@ TEST_F(LevelTemplates, TheCameraTravelsAlongAWidePaintingAndStopsAtItsFrame)
     }
 }
 
-TEST_F(LevelTemplates, TheAvatarComesBackFromStitchingBesideWhatTheTearHid)
+TEST_F(LevelTemplates, TheAvatarComesBackFromStitchingWhereSheLeft)
 {
     Begin();
     StandAt("Dunes/Easel3");
@@ -148,9 +148,9 @@ TEST_F(LevelTemplates, TheAvatarComesBackFromStitchingBesideWhatTheTearHid)
     MouseHand mouse(stage);
     mouse.Tap(ScreenPointOf("OverheadUI/FixHole"));
     ASSERT_TRUE(SolveStitching(mouse));
-    stage.Step(5);
-    EXPECT_NEAR(std::abs(Feet().x - before.x), 1.1, 0.3);
-    EXPECT_NEAR(Feet().y, before.y, 0.5);
+    stage.StepFor(2);
+    EXPECT_TRUE(Stage::Object("Dunes/Easel3").IsActiveSelf());
+    EXPECT_THAT(Feet(), IsNear(before, 0.01F));
 }
 
 TEST_F(LevelTemplates, PassagesLeadBothWaysAndTheBoatIsTakenAndLeftAtEachShore)

@@ -8,12 +8,11 @@
 #include "game/world/level/outro_door.h"
 #include "game/world/level/outro_staircase_logic.h"
 #include "game/world/level/player_start.h"
-#include "game/world/level/step_aside.h"
 #include "game/world/level/update_cam_distance_to_painting.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& types)
 {
     using namespace Vesk2;
     types.Add<LevelManager, Painting, PaintingTitle, UpdateCamDistanceToPainting, Ending>();
-    types.Add<Marker, PlayerStart, OutroDoor, OutroStaircaseLogic, Hole, StepAside, GalleryWall>();
+    types.Add<Marker, PlayerStart, OutroDoor, OutroStaircaseLogic, Hole, GalleryWall>();
 }
