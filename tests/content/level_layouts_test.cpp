@@ -121,6 +121,26 @@ TEST_P(LevelLayout, EveryHiddenObjectHasOneQuestAndRoomForAFinger)
     }
 }
 
+TEST_P(LevelLayout, AMovingHiddenObjectKeepsRoomForAFingerAllAlongItsWay)
+{
+    RevealEvery<HiddenObject>();
+    Feed::Resize({1280, 720});
+    std::vector<std::pair<Ref<HiddenObject>, Vec3>> objects;
+    for (const Ref<HiddenObject>& object : Every<HiddenObject>())
+        objects.emplace_back(object, object->Owner().Position());
+    Wait(stage, 1);
+    for (const auto& [object, start] : objects) {
+        if (glm::distance(object->Owner().Position(), start) < 0.01F)
+            continue;
+        for (int moment = 0; moment < 4; ++moment) {
+            Wait(stage, 2);
+            SCOPED_TRACE(fmt::format("{} at {}", object->Owner().Path(), object->Owner().Position().x));
+            EXPECT_GE(TappablePixelsOf(*object), kFingerPixels * kFingerPixels) << WhatCovers(object->Owner());
+        }
+        object->SetTappable(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, LevelLayout, testing::ValuesIn(kLevels), NameOfParameter);
 
 TEST(Tears, NoTwoAskForTheSamePuzzles)
