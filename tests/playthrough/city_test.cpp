@@ -8,6 +8,7 @@
 #include "tests/playthrough/menu_visits.h"
 #include "tests/playthrough/waiting.h"
 #include "tests/playthrough/walking.h"
+#include "tests/support/interface.h"
 
 namespace test {
 namespace {
@@ -82,9 +83,7 @@ TEST_F(City, TheCrowdTurnsItsBackUntilItHasItsPapers)
 TEST_F(City, TheAvatarClimbsOnTheLadderAndTheSheetsAndWalksOffThem)
 {
     PlayUntil("use Balcony/Sheets/Open/ToRoof");
-    EXPECT_EQ(Look(), "Climbing");
-    WalkTo("RoofLeft", {-3, -1});
-    EXPECT_EQ(Look(), "Normal");
+    EXPECT_EQ(Look(), "Normal") << "she comes up the ladder onto the leads";
     WalkTo("RoofLeft", {-3.9F, -2.5F});
     EXPECT_EQ(Look(), "Climbing");
 
@@ -102,14 +101,23 @@ TEST_F(City, TheAvatarClimbsOnTheLadderAndTheSheetsAndWalksOffThem)
     EXPECT_EQ(Look(), "Normal");
 }
 
-TEST_F(City, TheSheetsOfferTheWayUpAtTheirFoot)
+TEST_F(City, TheSheetsAndTheLadderOfferTheirWayWhereItBegins)
 {
+    const SceneObject& up = Stage::Object("OverheadUI/Up");
+    const SceneObject& down = Stage::Object("OverheadUI/Down");
     Stage::Get<Cutscene>("Balcony/Sheets").Play();
     Vesk2::PlayerController::instance()->Teleport(Stage::Object("Balcony").Position() + Vec3(2, -2.8F, 0), true);
     Wait(stage, 1.5F);
     WalkTo("Balcony", {5.3F, -1.8F});
     Wait(stage, 0.5F);
-    EXPECT_TRUE(Stage::Object("OverheadUI/Up").IsActiveInHierarchy());
+    ASSERT_TRUE(up.IsActiveInHierarchy()) << "at the foot of the sheets";
+    EXPECT_EQ(Look(), "Normal");
+
+    hand.Tap(ScreenPointOf(up));
+    Wait(stage, 3);
+    WalkTo("RoofLeft", {-3.9F, -1.3F});
+    Wait(stage, 0.5F);
+    EXPECT_TRUE(down.IsActiveInHierarchy()) << "at the top of the ladder";
     EXPECT_EQ(Look(), "Normal");
 }
 
