@@ -1,4 +1,6 @@
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sorted.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/flow/game_manager.h"
@@ -138,6 +140,23 @@ TEST_P(LevelLayout, AMovingHiddenObjectKeepsRoomForAFingerAllAlongItsWay)
             EXPECT_GE(TappablePixelsOf(*object), kFingerPixels * kFingerPixels) << WhatCovers(object->Owner());
         }
         object->SetTappable(false);
+    }
+}
+
+TEST_P(LevelLayout, TheAvatarIsDrawnBeforeThePortalAnywhereInThePlaceToLeaveFrom)
+{
+    const Sorted& avatar = *Vesk2::Player::instance()->Owner().GetComponent<SortingGroup>();
+    for (const Ref<Vesk2::CompleteLevelTrigger>& exit : Every<Vesk2::CompleteLevelTrigger>()) {
+        const BoxCollider2D& box = *exit->Owner().GetComponent<BoxCollider2D>();
+        const Sorted& portal = *exit->Owner().GetComponentInChildren<SortingGroup>();
+        for (const float across : {-0.4F, 0.0F, 0.4F}) {
+            const Vec2 back = box.Offset() + box.Size() * Vec2(across, 0.5F) - Vec2(0, 0.05F);
+            const Vec3 feet = exit->Owner().TransformPoint({back, 0});
+            Vesk2::Player::instance()->Teleport(feet, false);
+            Wait(stage, 0.2F);
+            SCOPED_TRACE(fmt::format("{} from {}, {}", exit->Owner().Path(), feet.x, feet.y));
+            EXPECT_GT(avatar.SortingOrder(), portal.SortingOrder());
+        }
     }
 }
 
