@@ -56,9 +56,11 @@ struct ToDocument {
     }
 };
 
-bool RefuseDeepNesting(int depth, Document::parse_event_t /*event*/, Document& /*value*/)
+bool RefuseDeepNesting(int depth, Document::parse_event_t event, Document& /*value*/)
 {
-    if (depth > kDeepestNesting)
+    // The library counts a container's depth from the values inside it, so an empty one would pass a level deeper.
+    const bool opens = event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
+    if (depth + (opens ? 1 : 0) > kDeepestNesting)
         throw JsonError("it is nested too deeply");
     return true;
 }

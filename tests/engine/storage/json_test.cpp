@@ -30,13 +30,17 @@ TEST(JsonTest, ArraysAndObjectsNestEquallyDeep)
 {
     for (const int levels : {32, 33}) {
         for (const std::string_view kinds : {"arrays", "objects", "both in turn"}) {
-            std::string text = "0";
-            for (int level = 0; level < levels; ++level) {
-                const bool isObject = kinds == "objects" || (kinds == "both in turn" && level % 2 == 1);
-                text.insert(0, isObject ? R"({"a": )" : "[");
-                text += isObject ? "}" : "]";
+            // The innermost level holds a value, or is empty.
+            for (const std::string_view inside : {"0", ""}) {
+                std::string text(inside);
+                for (int level = 0; level < levels; ++level) {
+                    const bool isObject = kinds == "objects" || (kinds == "both in turn" && level % 2 == 1);
+                    const bool holdsAValue = level > 0 || !inside.empty();
+                    text.insert(0, isObject ? (holdsAValue ? R"({"a": )" : "{") : "[");
+                    text += isObject ? "}" : "]";
+                }
+                EXPECT_EQ(IsRead(text), levels == 32) << text;
             }
-            EXPECT_EQ(IsRead(text), levels == 32) << levels << " " << kinds;
         }
     }
 }
