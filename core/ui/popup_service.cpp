@@ -40,11 +40,10 @@ void PopupService::ShowPopup(PopupType type, bool overwrite, const std::string& 
     MessageBox& view = *PopupBtn->GetComponent<MessageBox>();
     view.MessageText->SetText(message);
     view.YesText->SetText(btn1Txt);
+    Offer(*view.YesButton, btn1Action);
     if (type == PopupType::OneButton) {
-        Offer(*view.YesButton, btn1Action);
         view.NoButton->Owner().SetActive(false);
     } else {
-        Offer(*view.YesButton, btn1Action);
         Offer(*view.NoButton, btn2Action);
         view.NoText->SetText(btn2Txt);
     }
