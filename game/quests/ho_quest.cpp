@@ -61,7 +61,7 @@ void HOQuest::OnPickup(HiddenObject& object)
 
     _hoUIIconUI->PlayPickupAnim(_currentCount);
     _hoUICounter->SetCountAndPlayPickupAnim(_currentCount);
-    _questGiver->OverheadUI()->SetCount(_currentCount);
+    _questGiver->OnQuestProgressed(*this);
     _hoHintIconUI->Refresh();
     AudioManager::instance()->TriggerOneShotEvent(SoundEventIds::UI_UI_Quest_Update);
 

@@ -106,6 +106,8 @@ void QuestGiver::TryStartQuest(int index)
     if (_questsAreConcurrent) {
         for (int each = 0; each <= LastIndex(); ++each)
             GiveIfNotStarted(each);
+        // Each start showed its own quest, and a hand-in may have closed the one that was shown.
+        ShowOpenQuest();
         return;
     }
     while (_currentQuest < LastIndex() && CurrentQuestIs(QuestState::Completed))
@@ -123,6 +125,20 @@ void QuestGiver::ShowQuestGiverOverheadUI(int index) const
 {
     const HOQuest& quest = *_quests.at(index);
     _overheadUI->ShowHOAndCount(quest.Kind()->UIIcon, quest.RemainingCount());
+}
+
+void QuestGiver::OnQuestProgressed(const HOQuest& quest) const
+{
+    if (_quests.at(ShownQuest()).Get() == &quest)
+        _overheadUI->SetCount(quest.RemainingCount());
+}
+
+void QuestGiver::ShowOpenQuest() const
+{
+    const int shown = ShownQuest();
+    if (const QuestState state = _quests[shown]->GetState();
+        state == QuestState::Started || state == QuestState::FoundAllHOs)
+        ShowQuestGiverOverheadUI(shown);
 }
 
 void QuestGiver::OnAllQuestsComplete()

@@ -46,6 +46,8 @@ public:
     void StartQuest(int index);
     void ShowQuestGiverOverheadUI(int index) const;
     void OnAllQuestsComplete();
+    /// A quest of this giver has found one more object.
+    void OnQuestProgressed(const HOQuest& quest) const;
 
     QuestGiverData ToRecord() const;
     /// Logs what does not fit the giver, and restores the rest.
@@ -74,6 +76,10 @@ private:
     bool HasCompletedLastQuest() const { return _currentQuest == LastIndex() && CurrentQuestIs(QuestState::Completed); }
     /// The last one's when all are complete.
     int IndexOfFirstOpenQuest() const;
+    /// The quest that the badge is about. Concurrent quests are handed in from the first, so the badge shows the first
+    /// that is still open.
+    int ShownQuest() const { return _questsAreConcurrent ? IndexOfFirstOpenQuest() : _currentQuest; }
+    void ShowOpenQuest() const;
 
     void HandInAll();
     void GiveIfNotStarted(int index);

@@ -25,10 +25,7 @@ void QuestGiver::LoadQuests(const QuestGiverData& record)
     LoadEachQuest(record.QuestsData);
     LoadCurrentIndex(record.CurrentQuest);
 
-    const int shown = _questsAreConcurrent ? IndexOfFirstOpenQuest() : _currentQuest;
-    if (const QuestState state = _quests[shown]->GetState();
-        state == QuestState::Started || state == QuestState::FoundAllHOs)
-        ShowQuestGiverOverheadUI(shown);
+    ShowOpenQuest();
     if (HasCompletedLastQuest()) {
         Retire();
         _onAllQuestsCompletedAfterLoad.Raise();

@@ -104,6 +104,37 @@ TEST_F(Quests, ConcurrentGiverHandsInOneMinigameAfterAnother)
     EXPECT_THAT(AvatarPosition(), IsNear(kFieldStart, 0.1F));
 }
 
+TEST_F(Quests, ConcurrentGiversBadgeFollowsTheQuestItHandsInNext)
+{
+    Enter({.giver = "concurrent: true,"});
+    const auto badge = [] {
+        const bool isTicked = Stage::Object("Painter/AllFound").IsActiveInHierarchy();
+        return std::tuple(Stage::Get<SpriteRenderer>("Painter/Wish").GetSprite(), TextOf("Painter/Count"), isTicked);
+    };
+    const AssetRef<Sprite> easel = Stage::Get<HOQuest>("Easels").Kind()->UIIcon;
+    AssetRef<Sprite> bucket = Stage::Get<HOQuest>("Buckets").Kind()->UIIcon;
+    TapGiver();
+    EXPECT_EQ(badge(), std::tuple(easel, "3", false));
+    Find({"Bucket1", "Easel1"});
+    EXPECT_EQ(badge(), std::tuple(easel, "2", false)) << "a bucket is not counted as an easel";
+
+    Find({"Easel2", "Easel3"});
+    EXPECT_EQ(badge(), std::tuple(easel, "0", true));
+    EXPECT_EQ(Panels(), 2);
+    const SceneObject& easelsPanel = *Stage::Object("Overlay/Quests").Children().front();
+    EXPECT_EQ(easelsPanel.FindChild("Portrait")->LocalScale(), Vec3(1)) << "the panel leads back to the giver";
+    EXPECT_FALSE(easelsPanel.FindChild("Compact/Sought"));
+
+    TapGiver();
+    EXPECT_THAT(States(), Pair(Completed, Started));
+    EXPECT_EQ(badge(), std::tuple(bucket, "1", false)) << "at once, not only after a restore";
+    Reload();
+    bucket = Stage::Get<HOQuest>("Buckets").Kind()->UIIcon;
+    EXPECT_EQ(badge(), std::tuple(bucket, "1", false));
+    Find({"Bucket2"});
+    EXPECT_EQ(badge(), std::tuple(bucket, "0", true));
+}
+
 TEST_F(Quests, GiverWithOnlyAMinigameFinishesWhenItIsWon)
 {
     Enter({.field = R"(Pianist: {template: templates/quests/giver, position: [4, -2], with: {
