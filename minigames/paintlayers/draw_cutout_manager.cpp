@@ -1,6 +1,7 @@
 #include "minigames/paintlayers/draw_cutout_manager.h"
 
 #include "core/geometry/mesh_helpers.h"
+#include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 
@@ -73,10 +74,13 @@ void DrawCutoutManager::DrawBrush(int pixelX, int pixelY)
     Stamp({pixelX, pixelY}, kFaintPaint, false, true);
 }
 
-void DrawCutoutManager::BeginStroke(const PointerHit& hit)
+bool DrawCutoutManager::BeginStroke(const PointerHit& hit)
 {
+    if (_puzzleCompleted)
+        return false;
     OnCutoutSelect(_currentCutoutIndex);
-    _currentCutoutGO->SetPosition(hit.worldPosition);
+    PlaceCutoutAt(hit.worldPosition);
+    return true;
 }
 
 void DrawCutoutManager::PaintAt(const PointerHit& hit)
@@ -91,8 +95,23 @@ void DrawCutoutManager::EndStroke()
     if (!CheckIfLayerCompleted())
         return;
     AddSolutionToBottomLayer();
-    if (const Ref<SceneObject> earlier = std::exchange(_finishedCutouts[_currentCutoutIndex], _currentCutoutGO))
-        earlier->Destroy();
     _cutoutCompleted = true;
-    OnCutoutSelect((_currentCutoutIndex + 1) % static_cast<int>(_layers.size()));
+    if (_currentCutoutIndex + 1 < std::ssize(_layers)) {
+        OnCutoutSelect(_currentCutoutIndex + 1);
+        return;
+    }
+    _puzzleCompleted = true;
+    Log::Info("Puzzle completed");
+}
+
+void DrawCutoutManager::PlaceCutoutAt(Vec3 point) const
+{
+    Vec3 centre = point;
+    if (_canvas) {
+        const Bounds canvas = _canvas->WorldBounds();
+        const Vec3 room =
+            glm::max(canvas.extents - _currentCutoutGO->GetComponent<MeshRenderer>()->WorldBounds().extents, Vec3(0));
+        centre = Vec3(glm::clamp(Vec2(point), Vec2(canvas.center - room), Vec2(canvas.center + room)), point.z);
+    }
+    _currentCutoutGO->SetPosition(centre);
 }

@@ -2,8 +2,8 @@
 
 #include "minigames/paintlayers/paint_game.h"
 
-/// Each press lays a cut-out of a layer's picture at the pointer, and the stroke paints it free.
-/// One that is finished stays until it is placed again, and the next press brings the next layer's.
+/// Each press lays a cut-out of a layer's picture on the canvas at the pointer, and the stroke paints it free.
+/// One that is finished stays, and the next press brings the next layer's. After the last it takes no more strokes.
 class DrawCutoutManager : public PaintGame {
 public:
     static void Describe(engine::Type<DrawCutoutManager>& type);
@@ -19,9 +19,11 @@ protected:
     void OnStarted() override;
 
 private:
-    void BeginStroke(const engine::PointerHit& hit) override;
+    bool BeginStroke(const engine::PointerHit& hit) override;
     void PaintAt(const engine::PointerHit& hit) override;
     void EndStroke() override;
+    /// Moves the cut-out as little as it takes to lie wholly on the canvas.
+    void PlaceCutoutAt(engine::Vec3 point) const;
 
     engine::AssetRef<engine::Material> _cutoutMaterial;
     int _currentCutoutIndex = -1;
@@ -29,6 +31,5 @@ private:
     bool _firstTimeDownForCutout = true;
     engine::Ref<engine::SceneObject> _currentCutoutGO;
     engine::Vec2Int _currentCutoutResolution{0};
-    /// By layer.
-    std::map<int, engine::Ref<engine::SceneObject>> _finishedCutouts;
+    bool _puzzleCompleted = false;
 };

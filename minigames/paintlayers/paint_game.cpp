@@ -63,11 +63,10 @@ void PaintGame::SelectLayer(int index)
 
 void PaintGame::OnPointerDown(const PointerEvent& event)
 {
-    if (!_puzzleStarted || (_painting && event.pointerId != _paintingPointerId))
+    if (!_puzzleStarted || (_painting && event.pointerId != _paintingPointerId) || !BeginStroke(event.currentRaycast))
         return;
     _painting = true;
     _paintingPointerId = event.pointerId;
-    BeginStroke(event.currentRaycast);
     PaintAt(event.currentRaycast);
 }
 

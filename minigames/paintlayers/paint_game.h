@@ -52,7 +52,8 @@ protected:
     bool _puzzleStarted = false;
 
 private:
-    virtual void BeginStroke(const engine::PointerHit& /*hit*/) {}
+    /// False refuses the stroke.
+    virtual bool BeginStroke(const engine::PointerHit& /*hit*/) { return true; }
     virtual void PaintAt(const engine::PointerHit& hit) = 0;
     virtual void EndStroke() = 0;
 

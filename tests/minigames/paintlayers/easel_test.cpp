@@ -185,6 +185,34 @@ TEST_F(Easel, AnUnfinishedCutoutStartsAnewAndAFinishedOneStays)
     Stage::SaveShot("easel_cutouts");
 }
 
+TEST_F(Easel, CutoutsStayOnTheCanvasAndTheLastOneEndsTheGame)
+{
+    Load("cutouts");
+    const SceneObject& canvas = Stage::Object("Canvas");
+    const Bounds frame = Stage::Get<MeshRenderer>("Canvas").WorldBounds();
+    constexpr float kEdge = 0.001F;
+
+    for (const Vec3 corner : {Vec3(1.95F, 1.45F, 0), Vec3(-1.95F, -1.45F, 0), Vec3(1.95F, -1.45F, 0)}) {
+        mouse.MoveTo(ScreenPointOf(kMiddle + corner));
+        mouse.Press();
+        const Bounds cutout = canvas.Children().back()->GetComponent<MeshRenderer>()->WorldBounds();
+        EXPECT_THAT(Vec2(cutout.Min()), IsNear(Vec2(glm::max(cutout.Min(), frame.Min())), kEdge))
+            << corner.x << ", " << corner.y;
+        EXPECT_THAT(Vec2(cutout.Max()), IsNear(Vec2(glm::min(cutout.Max(), frame.Max())), kEdge))
+            << corner.x << ", " << corner.y;
+        for (float y = cutout.Min().y; y <= cutout.Max().y; y += 0.15F)
+            for (float x = cutout.Min().x; x <= cutout.Max().x; x += 0.15F)
+                mouse.MoveTo(ScreenPointOf(Vec3(x, y, 0)));
+        mouse.Release();
+    }
+    EXPECT_THAT(stage.Log().TakeInfos(), Contains("Puzzle completed"));
+    Stage::SaveShot("easel_cutouts_finished");
+
+    mouse.Tap(ScreenPointOf(kMiddle));
+    EXPECT_EQ(canvas.Children().size(), 3) << "the three cut-outs stay, and no press brings a fourth";
+    EXPECT_THAT(stage.Log().TakeInfos(), testing::IsEmpty());
+}
+
 using EaselInALevel = SmallLevel;
 
 TEST_F(EaselInALevel, TheAvatarStandsStillUntilTheStrokeEndsEvenOffTheCanvas)
