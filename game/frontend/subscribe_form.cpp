@@ -14,6 +14,8 @@ using Brackenloft::Core::MailChimpManager;
 namespace {
 
 constexpr int kMostLoggedBytes = 500;
+/// What two lines beside the field can hold at their smallest letters.
+constexpr int kMostShownBytes = 160;
 
 void AskToConnect()
 {
@@ -27,6 +29,15 @@ std::string ReasonFor(const HttpResponse& failure)
         return Translate("News/NotSetUp");
     const std::optional<MailchimpResponse> refusal = MailchimpResponse::Read(failure.text);
     return refusal && !refusal->detail.empty() ? refusal->detail : failure.error;
+}
+
+/// Enough for the player to know it again in the log, and for nobody else to write to it: "a…@example.org".
+std::string MaskedAddress(const std::string& address)
+{
+    const size_t at = std::min(address.rfind('@'), address.size());
+    const Letters name(std::string_view(address).substr(0, at));
+    const std::string first = name.codePoints.empty() ? "" : address.substr(0, name.offsets[1]);
+    return first + "…" + address.substr(at);
 }
 
 } // namespace
@@ -50,12 +61,15 @@ void SubscribeForm::Describe(Type<SubscribeForm>& type)
     type.Field("InputFieldComp", &SubscribeForm::InputFieldComp)
         .Field("_doubleOptIn", &SubscribeForm::_doubleOptIn)
         .Field("_onSubscribedSuccessfull", &SubscribeForm::_onSubscribedSuccessfull)
+        .Field("_outcome", &SubscribeForm::_outcome)
         .Operation("SubscribeToNewsLetter", &SubscribeForm::SubscribeToNewsLetter)
         .Operation("Subscribe", &SubscribeForm::Subscribe);
 }
 
 void SubscribeForm::SubscribeToNewsLetter()
 {
+    // What the last attempt came to would otherwise pass for the answer to this one.
+    _outcome->SetText("");
     // Otherwise nothing would be sent, so nothing need be checked either: the field says at once what is wrong.
     if (MailChimpManager::IsSetUp())
         StartRoutine(CheckInternet::CheckInternetConnection([this] { Subscribe(); }, AskToConnect));
@@ -82,15 +96,17 @@ void SubscribeForm::Subscribe()
 
 void SubscribeForm::OnSubscribed()
 {
-    Log::Info("Succesfully Posted email {} to mailchimp", InputFieldComp->GetText());
+    Log::Info("Succesfully Posted email {} to mailchimp", MaskedAddress(InputFieldComp->GetText()));
     InputFieldComp->SetText(Translate("News/Thanks"));
+    _outcome->SetText("");
     _onSubscribedSuccessfull.Raise();
 }
 
 void SubscribeForm::OnFailed(const HttpResponse& response)
 {
-    InputFieldComp->SetText(Translate("News/Error") + ReasonFor(response));
+    _outcome->SetText(OneLineOf(Translate("News/Error") + ReasonFor(response), kMostShownBytes));
     Log::Info("{}", response.error);
     // The reply comes from outside and may be long and hold anything: a start on one line shows who answered.
-    Log::Info("{}", OneLineOf(response.text, kMostLoggedBytes));
+    if (!response.text.empty())
+        Log::Info("{}", OneLineOf(response.text, kMostLoggedBytes));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/net/web_request.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 
 #include <optional>
 
@@ -17,7 +18,8 @@ struct MailchimpResponse {
     std::string instance;
 };
 
-/// Signs the address in its field up to the newsletter, and shows the outcome in the same field.
+/// Signs the address in its field up to the newsletter. A success shows in the field; a failure beside it, so that the
+/// address stays to be mended and sent again.
 class SubscribeForm : public engine::Component {
 public:
     static void Describe(engine::Type<SubscribeForm>& type);
@@ -27,6 +29,8 @@ public:
     void Subscribe();
 
     engine::Ref<engine::InputField> InputFieldComp;
+    /// Why the last attempt failed; empty after a success.
+    engine::Ref<engine::Text> _outcome;
 
 private:
     void OnSubscribed();

@@ -25,40 +25,57 @@ protected:
         Click({"ToNews"});
     }
 
-    void TearDown() override
+    void TearDown() override { ExpectSafe(stage.Log().TakeInfos()); }
+
+    /// Whatever the reply, neither the key, nor the header that carries it, nor the player's address reaches the log,
+    /// and the reply only in part, on one line.
+    static void ExpectSafe(const std::vector<std::string>& lines)
     {
-        // Whatever the reply, neither the key nor the header that carries it reaches the log, and the reply only in
-        // part, on one line.
         const std::string header =
             MailChimpManager::Authenticate("anyusername", kKey).substr(std::string_view("Basic ").size());
-        EXPECT_THAT(stage.Log().TakeInfos(),
-                    Each(AllOf(Not(HasSubstr(kKey)), Not(HasSubstr(header)), Not(HasSubstr("\n")), SizeIs(Le(500)))));
+        EXPECT_THAT(lines, Each(AllOf(Not(HasSubstr(kKey)), Not(HasSubstr(header)), Not(HasSubstr(kAddress)),
+                                      Not(HasSubstr("\n")), SizeIs(AllOf(Gt(0), Le(500))))));
     }
 
-    static const std::string& Shown() { return Stage::Get<InputField>("Address").GetText(); }
+    static constexpr const char* kAddress = "ann@b.c";
+
+    static const std::string& Typed() { return Stage::Get<InputField>("Address").GetText(); }
+    static const std::string& Said() { return Stage::Get<Text>("Outcome").GetText(); }
 
     void Submit()
     {
-        Type("Address", "a@b.c");
+        Type("Address", kAddress);
         ClickOn(stage, "Subscribe");
     }
 
+    /// A success in the field, or a failure beside it.
     std::string Outcome()
     {
         Submit();
-        EXPECT_TRUE(StepInRealTimeUntil(stage, [] { return Shown() != "a@b.c"; }));
-        return Shown();
+        EXPECT_TRUE(StepInRealTimeUntil(stage, [] { return Typed() != kAddress || !Said().empty(); }));
+        if (Typed() != kAddress)
+            return Typed();
+        EXPECT_FALSE(Stage::Get<Text>("Outcome").Overflows()) << Said();
+        return Said();
     }
 
     LoopbackServer server;
 };
+
+std::string Repeated(std::string_view text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
 
 TEST_F(NewsletterForm, ShowsTheOutcomeAsOneLineOfPlainText)
 {
     const std::pair<LoopbackServer::Reply, Matcher<std::string>> cases[] = {
         {{}, "Thanks!!"},
         {{400, R"({"status": 400, "detail": "<b>Not\nan address</b>"})"}, "Error: <b>Notan address</b>"},
-        {{400, R"({"detail": ")" + std::string(5000, 'x') + "\"}"}, SizeIs(254)},
+        {{400, R"({"detail": ")" + Repeated("much too long ", 400) + "\"}"}, SizeIs(160)},
         {{400, R"({"detail": 7})"}, "Error: HTTP status 400"},
         {{500, "[1]"}, "Error: HTTP status 500"},
         {{200, "<html>"}, "Error: The reply is not valid"},
@@ -70,8 +87,23 @@ TEST_F(NewsletterForm, ShowsTheOutcomeAsOneLineOfPlainText)
         server.ReplyWith(reply);
         EXPECT_THAT(Outcome(), outcome);
     }
+    const std::vector<std::string> lines = stage.Log().TakeInfos();
+    EXPECT_THAT(lines, Contains("Succesfully Posted email a…@b.c to mailchimp"));
+    ExpectSafe(lines);
     EXPECT_EQ(server.Requests().front().body,
-              R"({"email_address":"a@b.c","status":"pending","tags":["Vesk2_Full_Game"]})");
+              R"({"email_address":"ann@b.c","status":"pending","tags":["Vesk2_Full_Game"]})");
+}
+
+TEST_F(NewsletterForm, AfterAFailureTheSameAddressIsSentAgain)
+{
+    server.ReplyWith({400, R"({"detail": "Try later"})"});
+    EXPECT_EQ(Outcome(), "Error: Try later");
+    Stage::SaveShot("news_failed");
+    server.ReplyWith({});
+    ClickOn(stage, "Subscribe");
+    EXPECT_TRUE(StepInRealTimeUntil(stage, [] { return Typed() == "Thanks!!"; }));
+    EXPECT_EQ(Said(), "");
+    EXPECT_THAT(server.Requests(), Each(Field(&LoopbackServer::Request::body, HasSubstr(kAddress))));
 }
 
 TEST_F(NewsletterForm, SendsNothingWhenItIsNotSetUpOrTheInternetIsOutOfReach)
