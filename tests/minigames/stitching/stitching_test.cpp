@@ -90,6 +90,23 @@ protected:
         }
     }
 
+    /// At its largest, the tick that praises the last win leaves the next puzzle in view.
+    void ExpectTheTickBeside(const OneStrokePuzzle& next)
+    {
+        stage.StepFor(0.1F);
+        Stage::SaveShot("stitching_praise");
+        const Bounds tick = Stage::Get<SpriteRenderer>("Praise").WorldBounds();
+        const auto overlaps = [&tick](const Renderer& part) {
+            const Bounds bounds = part.WorldBounds();
+            return glm::all(
+                glm::lessThan(Vec2(glm::abs(bounds.center - tick.center)), Vec2(bounds.extents + tick.extents)));
+        };
+        for (const Ref<Node>& hole : next.Nodes())
+            EXPECT_FALSE(overlaps(*hole->GetComponent<SpriteRenderer>())) << hole->Owner().Name();
+        for (const Ref<LineRenderer>& seam : next.PuzzleLines())
+            EXPECT_FALSE(overlaps(*seam)) << seam->Owner().Name();
+    }
+
     Stage stage;
     MouseHand mouse{stage};
     TouchHand finger{stage};
@@ -105,6 +122,8 @@ TEST_F(Stitching, EveryPuzzleIsSymmetricClearAndCanBeSewn)
             ExpectFair(Puzzle());
             ASSERT_THAT(FindStroke(Puzzle()), testing::Not(IsEmpty()));
             StitchPuzzle(mouse);
+            if (IsShowing("Reset Button"))
+                ExpectTheTickBeside(Puzzle());
         }
         EXPECT_THAT(sewn, testing::AnyOf(2, 3)) << "difficulty " << difficulty;
     }
