@@ -7,7 +7,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCorner{0, 0};
 constexpr Vec2 kMiddle{0.5F, 0.5F};
 
 } // namespace
@@ -33,7 +32,9 @@ void PhoneWithSolutionHUD::OnCreated()
 void PhoneWithSolutionHUD::OnStarted()
 {
     _camDistance = Owner().Position().z - _cam->cam->Owner().Position().z;
-    Owner().SetPosition(WorldPointAt(kCorner));
+    // With its origin on the corner, most of it would be off the screen.
+    _cornerToOrigin = Vec3(Vec2(Owner().Position() - GetComponent<SpriteRenderer>()->WorldBounds().Min()), 0);
+    Owner().SetPosition(RestingPlace());
 }
 
 void PhoneWithSolutionHUD::SetPaintingSolutionPreview(AssetRef<Sprite> preview)
@@ -44,13 +45,13 @@ void PhoneWithSolutionHUD::SetPaintingSolutionPreview(AssetRef<Sprite> preview)
 
 void PhoneWithSolutionHUD::UE_ShowPhone()
 {
-    SlideTo(kMiddle, _scaleAnimationData.to);
+    SlideTo(WorldPointAt(kMiddle), _scaleAnimationData.to);
     _visible = true;
 }
 
 void PhoneWithSolutionHUD::UE_HidePhone()
 {
-    SlideTo(kCorner, _scaleAnimationData.from);
+    SlideTo(RestingPlace(), _scaleAnimationData.from);
     _visible = false;
 }
 
@@ -67,9 +68,9 @@ Vec3 PhoneWithSolutionHUD::WorldPointAt(Vec2 viewport) const
     return _cam->cam->ViewportToWorldPoint({viewport, _camDistance});
 }
 
-void PhoneWithSolutionHUD::SlideTo(Vec2 viewport, Vec3 scale)
+void PhoneWithSolutionHUD::SlideTo(Vec3 place, Vec3 scale)
 {
     Tweens::KillAll(Owner());
-    Tweens::Move(Owner(), WorldPointAt(viewport), _moveAnimationData.duration).SetEase(_moveAnimationData.easeType);
+    Tweens::Move(Owner(), place, _moveAnimationData.duration).SetEase(_moveAnimationData.easeType);
     Tweens::Scale(Owner(), scale, _scaleAnimationData.duration).SetEase(_scaleAnimationData.easeType);
 }

@@ -5,7 +5,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_handlers.h"
 
-/// A hint that waits in the lower left corner of the screen, and comes to the middle to show the finished picture.
+/// A hint that waits, whole, in the lower left corner of the screen, and comes to the middle to show the finished
+/// picture.
 class PhoneWithSolutionHUD : public engine::Component, public engine::IPointerClickHandler {
 public:
     static void Describe(engine::Type<PhoneWithSolutionHUD>& type);
@@ -24,7 +25,11 @@ protected:
 
 private:
     engine::Vec3 WorldPointAt(engine::Vec2 viewport) const;
-    void SlideTo(engine::Vec2 viewport, engine::Vec3 scale);
+    /// Where its lower left corner meets that of the screen.
+    engine::Vec3 RestingPlace() const { return WorldPointAt(kCorner) + _cornerToOrigin; }
+    void SlideTo(engine::Vec3 place, engine::Vec3 scale);
+
+    static constexpr engine::Vec2 kCorner{0, 0};
 
     engine::AssetRef<engine::Sprite> _paintingSolutionPreview;
     engine::Ref<engine::SpriteRenderer> _paintingSolutionPreviewRenderer;
@@ -32,5 +37,6 @@ private:
     Brackenloft::Core::TweenerAnimationData _moveAnimationData;
     Brackenloft::Core::TweenerAnimationData _scaleAnimationData;
     float _camDistance = 0;
+    engine::Vec3 _cornerToOrigin{0};
     bool _visible = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/assets.h"
 #include "minigames/paintlayers/painting_layers_game_manager.h"
 #include "tests/game/world/small_level.h"
@@ -152,7 +153,13 @@ TEST_F(Easel, TheSketchbookComesToTheMiddleAndGoesBack)
     finger.Tap(ScreenPointOf(kMiddle));
     const SceneObject& book = Stage::Object("Sketchbook");
     const Vec3 restScale = book.LocalScale();
-    EXPECT_LT(glm::length(ScreenPointOf(book)), 0.1F);
+    const auto isWholeInTheCorner = [&book] {
+        const Bounds bounds = book.GetComponent<SpriteRenderer>()->WorldBounds();
+        const Vec2 corner = ScreenPointOf(bounds.Min());
+        return glm::length(corner) < 0.1F && ScreenPointOf(bounds.Max()).x < 320;
+    };
+    EXPECT_TRUE(isWholeInTheCorner());
+    Stage::SaveShot("easel_sketchbook_waiting");
 
     finger.Tap({30, 30});
     stage.StepFor(1);
@@ -161,7 +168,7 @@ TEST_F(Easel, TheSketchbookComesToTheMiddleAndGoesBack)
 
     finger.Tap(ScreenPointOf(kMiddle));
     stage.StepFor(1);
-    EXPECT_LT(glm::length(ScreenPointOf(book)), 0.1F);
+    EXPECT_TRUE(isWholeInTheCorner());
     EXPECT_EQ(book.LocalScale(), restScale);
 }
 
