@@ -34,6 +34,7 @@ void MinigamesPlayerController::Describe(Type<MinigamesPlayerController>& type)
         .Field("playerReleaseSound", &Self::playerReleaseSound)
         .Field("playerMoveSound", &Self::playerMoveSound)
         .Field("_cam", &Self::_cam)
+        .Field("_area", &Self::_area)
         .Operation("SetPositionTracking", &Self::SetPositionTracking);
 }
 
@@ -104,7 +105,10 @@ void MinigamesPlayerController::OnDragMove()
 void MinigamesPlayerController::FollowPointer()
 {
     const Vec2 previous = _trackedPosition;
-    _trackedPosition = Vec3(Vec2(_cam->ScreenToWorldPoint(Vec3(Pointer::Current()->Position(), 0))), 0);
+    Vec2 point = _cam->ScreenToWorldPoint(Vec3(Pointer::Current()->Position(), 0));
+    if (_area)
+        point = glm::clamp(point, _area->Min(), _area->Max());
+    _trackedPosition = Vec3(point, 0);
     UpdateMoveSound();
 
     const Ref<Collider2D> collider = GetComponent<Collider2D>();

@@ -43,4 +43,6 @@ private:
     engine::SoundInstance _playerMoveLoopingSoundInstance;
     double _playerMoveLastTime = 0;
     engine::Ref<engine::Camera> _cam;
+    /// Where it may go, in the world. While it is held, the pointer may leave the picture and even the window.
+    std::optional<engine::Rect> _area;
 };

@@ -145,6 +145,23 @@ TEST_F(Stitching, AFingerSewsASetAndTheGameGoesBackAfterTheOutro)
                                               Contains(UI_Stitching_UI_Stitching_Outro).Times(1)));
 }
 
+TEST_F(Stitching, TheNeedleStaysOnTheClothWhenThePointerLeavesTheWindow)
+{
+    EnterWithFirstPuzzle(kFlag);
+    Drag(mouse, {Hole(0)});
+    mouse.MoveTo({-300, 1000});
+    mouse.Step(2);
+    mouse.Release();
+    const Vec3 needle = Stage::Object("Needle").Position();
+    EXPECT_THAT(needle, IsNear(Vec3(-7, 3.5F, 0)));
+    EXPECT_THAT(Puzzle().PlayerLines().back()->GetPosition(1), IsNear(needle)) << "the thread ends at the needle";
+
+    mouse.MoveTo(ScreenPointOf(Hole(1)));
+    mouse.Step(2);
+    EXPECT_THAT(Stage::Object("Needle").Position(), IsNear(needle)) << "the release outside ended the drag";
+    EXPECT_THAT(Patched(), ElementsAre(0));
+}
+
 TEST_F(Stitching, TooHighADifficultyPlaysTheFirstSetAndTheDebugKeySkips)
 {
     Enter(kDifficulties);
