@@ -29,13 +29,13 @@ public:
     void Subscribe();
 
     engine::Ref<engine::InputField> InputFieldComp;
-    /// Why the last attempt failed; empty after a success.
-    engine::Ref<engine::Text> _outcome;
 
 private:
     void OnSubscribed();
     void OnFailed(const engine::HttpResponse& response);
 
+    /// Why the last attempt failed; empty after a success.
+    engine::Ref<engine::Text> _outcome;
     bool _doubleOptIn = false;
     engine::Event<> _onSubscribedSuccessfull;
 };
