@@ -22,6 +22,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/tweens.h"
@@ -51,6 +52,9 @@ struct Runtime::Services {
 
     const RuntimeOptions options;
     bool isStarting = false;
+
+    /// First, so that a second copy of the game on the same data folder stops before it starts anything.
+    FolderLock dataFolderLock{options.dataFolder};
 
     Time time{options.startDate};
     Random random{options.seed};

@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 
 /// Hundreds of times the largest save.
 constexpr uintmax_t kLargestFile = 1U << 20U;
+/// A temporary file is named after the file that it will become, and these letters are then made unique.
+constexpr std::string_view kTemporaryMark = ".new.";
+constexpr std::string_view kUniqueLetters = "XXXXXX";
 
 [[noreturn]] void ThrowSystemError()
 {
@@ -22,11 +25,12 @@ constexpr uintmax_t kLargestFile = 1U << 20U;
 /// An open file or folder.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    explicit Descriptor(int number) : _number(number)
     {
         if (_number < 0)
             ThrowSystemError();
     }
+    Descriptor(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { ::close(_number); }
@@ -63,25 +67,47 @@ void SyncFolderOf(const fs::path& file)
     Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+/// Frees the name. A folder there, left by whatever and holding whatever, is set aside rather than emptied.
+void MakeRoom(const fs::path& path)
+{
+    if (fs::is_directory(fs::symlink_status(path)))
+        SetAside(path);
+    else
+        fs::remove(path);
+}
+
 /// By a second name rather than a move, so that there is no moment without the file.
 void KeepAsPrevious(const fs::path& file)
 {
-    fs::remove(PreviousOf(file));
+    MakeRoom(PreviousOf(file));
     std::error_code cannotLink;
     fs::create_hard_link(file, PreviousOf(file), cannotLink);
     if (cannotLink)
         fs::copy_file(file, PreviousOf(file));
 }
 
-void WriteThrough(const fs::path& temporary, const fs::path& file, std::string_view bytes)
+void WriteThrough(const Descriptor& output, const fs::path& temporary, const fs::path& file, std::string_view bytes)
 {
-    const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     output.Write(bytes);
     output.Sync();
     if (fs::exists(file))
         KeepAsPrevious(file);
     fs::rename(temporary, file);
     SyncFolderOf(file);
+}
+
+/// What a write that was cut short left behind. Only one copy of the game writes to the folder at a time, so none of
+/// them is still being written.
+void RemoveLeftoversOf(const fs::path& file)
+{
+    const std::string start = WithSuffix(file.filename(), kTemporaryMark);
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+        const std::string name = entry.path().filename();
+        const bool isLeftover = name.starts_with(start) && name.size() == start.size() + kUniqueLetters.size();
+        if (isLeftover && entry.is_regular_file(ignored))
+            fs::remove(entry.path(), ignored);
+    }
 }
 
 } // namespace
@@ -99,10 +125,13 @@ std::string Read(const fs::path& file)
 
 void Write(const fs::path& file, std::string_view bytes)
 {
-    const fs::path temporary = WithSuffix(file, ".new");
+    fs::create_directories(file.parent_path());
+    RemoveLeftoversOf(file);
+    // A name of its own, so that no leftover of any kind can stand in its way.
+    std::string temporary = WithSuffix(WithSuffix(file, kTemporaryMark), kUniqueLetters);
+    const Descriptor output(::mkostemp(temporary.data(), O_CLOEXEC));
     try {
-        fs::create_directories(file.parent_path());
-        WriteThrough(temporary, file, bytes);
+        WriteThrough(output, temporary, file, bytes);
     } catch (const std::exception&) {
         ::unlink(temporary.c_str());
         throw;
@@ -111,7 +140,7 @@ void Write(const fs::path& file, std::string_view bytes)
 
 void Delete(const fs::path& file)
 {
-    fs::remove(PreviousOf(file));
+    MakeRoom(PreviousOf(file));
     if (fs::remove(file))
         SyncFolderOf(file);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/folders.h"
 #include "tests/support/matchers.h"
+#include "tests/support/stage.h"
 
 #include <sys/wait.h>
 
@@ -135,6 +136,26 @@ TEST_F(Program, RefusesBadInputInOneLine)
 
     fs::remove_all(Folder() / "content");
     EXPECT_THAT(Run(""), FailedSaying("content is missing"));
+}
+
+TEST_F(Program, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothingThere)
+{
+    const fs::path data = Folder() / ".local/share/vesk2";
+    const Stage first([&data](RuntimeOptions& options) { options.dataFolder = data; });
+    std::ofstream(data / "Global.ksv") << "as it was";
+    const auto times = [&data] {
+        std::map<fs::path, fs::file_time_type> times;
+        for (const auto& entry : fs::directory_iterator(data))
+            times[entry.path()] = entry.last_write_time();
+        return times;
+    };
+    const Files files = ReadFiles(data);
+    const auto timesBefore = times();
+
+    EXPECT_THAT(Run("--size 64x64 --frames 1"),
+                FailedSaying("another copy of the game is using the data folder " + data.string()));
+    EXPECT_EQ(ReadFiles(data), files);
+    EXPECT_EQ(times(), timesBefore);
 }
 
 TEST_F(Program, PointsAtAMistakeInAScene)

@@ -73,7 +73,7 @@ TEST_F(Storage, AGroupIsOneWriteOrNoneAndDeletingTakesThePreviousVersionToo)
 
     Store().DeleteFile("a.ksv");
     EXPECT_FALSE(Store().FileExists("a.ksv"));
-    EXPECT_TRUE(fs::is_empty(stage.DataFolder()));
+    EXPECT_THAT(ReadFiles(stage.DataFolder()), ElementsAre(Key("lock")));
 }
 
 TEST_F(Storage, AnUnusableFileIsSetAsideForItsPreviousVersionOrTheDefaults)
@@ -108,17 +108,54 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFileAndPlayGoesOnFromMemory)
 {
     SavePair(1);
     const std::string old = Bytes("a.ksv");
-    // Unlike a read-only folder, this stops the superuser too.
-    fs::create_directory(PathOf("a.ksv.new"));
+    // Unlike a read-only folder, a file in the folder's place stops the superuser too.
+    const fs::path away = stage.DataFolder().string() + ".away";
+    fs::rename(stage.DataFolder(), away);
+    std::ofstream(stage.DataFolder()) << "in the way";
     SavePair(2);
     EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr("a.ksv")));
+    fs::remove(stage.DataFolder());
+    fs::rename(away, stage.DataFolder());
     EXPECT_EQ(Bytes("a.ksv"), old);
     EXPECT_THAT(LoadPair(), Pair(2, 2));
 
-    fs::remove(PathOf("a.ksv.new"));
     SavePair(2);
     stage.Restart();
     EXPECT_THAT(LoadPair(), Pair(2, 2));
+}
+
+TEST_F(Storage, SavesGetThroughWhateverIsLeftInTheWayAndWriteNothingOutsideTheFolder)
+{
+    const TemporaryFolder outside;
+    const fs::path elsewhere = outside.Path() / "elsewhere";
+    std::ofstream(elsewhere) << "not the game's";
+    const std::function<void()> leftovers[] = {
+        [&] { fs::create_directories(PathOf("a.ksv.new")); },
+        [&] { fs::create_directories(PathOf("a.ksv.new/deep")); },
+        [&] { fs::create_symlink(elsewhere, PathOf("a.ksv.new")); },
+        [&] {
+            fs::create_directories(PathOf("a.ksv.previous/deep"));
+            fs::create_directories(PathOf("a.ksv.previous.aside1/deep"));
+        },
+        [&] { fs::create_symlink(elsewhere, PathOf("a.ksv.previous")); },
+        [&] { fs::create_symlink(outside.Path(), PathOf("a.ksv.previous")); },
+        [&] { std::ofstream(PathOf("a.ksv.new.Cut0ff")) << R"({"version": 1, "val)"; },
+    };
+    for (const auto& leaveBehind : leftovers) {
+        for (const auto& entry : fs::directory_iterator(stage.DataFolder()))
+            if (entry.path().filename() != "lock")
+                fs::remove_all(entry.path());
+        SavePair(1);
+        leaveBehind();
+        SavePair(2);
+        SavePair(3);
+        EXPECT_THAT(stage.Log().TakeErrors(), IsEmpty());
+        EXPECT_THAT(Bytes("a.ksv.previous"), HasSubstr(R"("first": 2)"));
+        EXPECT_FALSE(fs::exists(PathOf("a.ksv.new.Cut0ff")));
+        stage.Restart();
+        EXPECT_THAT(LoadPair(), Pair(3, 3));
+    }
+    EXPECT_THAT(ReadFiles(outside.Path()), ElementsAre(Pair("elsewhere", "not the game's")));
 }
 
 TEST_F(Storage, NamesCannotLeaveTheFolder)
