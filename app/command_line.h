@@ -10,8 +10,8 @@ struct CommandLine {
     /// The help or the version, to be printed in place of playing.
     std::string answer;
     std::optional<engine::Vec2Int> windowSize;
-    /// Empty for the usual one.
-    std::string firstScene;
+    /// Unset for the usual one.
+    std::optional<std::string> firstScene;
     std::optional<long> frames;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/content_files.h"
-#include "engine/scene/scene_loader.h"
+#include "engine/scene/project_settings.h"
 #include "engine/window/frame_pacer.h"
 
 #include <random>
@@ -14,13 +14,13 @@ using namespace engine;
 namespace {
 
 /// Fails before a window or the sound card is opened for nothing.
-void CheckContent(const std::string& firstScene)
+void CheckContent(const std::optional<std::string>& firstScene)
 {
     const ContentFiles files(ContentFolder());
     if (!files.Exists("project.yaml"))
         throw std::runtime_error(fmt::format("the game's content is missing from {}", ContentFolder().string()));
-    if (!firstScene.empty() && !SceneLoader::Exists(firstScene))
-        throw std::runtime_error(fmt::format("there is no scene '{}'", firstScene));
+    if (firstScene && !ProjectSettings().CanStartIn(*firstScene))
+        throw std::runtime_error(fmt::format("there is no scene '{}'", *firstScene));
 }
 
 RuntimeOptions OptionsFor(const CommandLine& line)
@@ -30,7 +30,7 @@ RuntimeOptions OptionsFor(const CommandLine& line)
     options.dataFolder = DataFolder();
     options.registerTypes = RegisterAllTypes;
     options.openSoundOutput = OpenDeviceOutput;
-    options.expectedScene = line.firstScene;
+    options.expectedScene = line.firstScene.value_or("");
     options.drawing = Drawing::EveryFrame;
     options.screenSize = line.windowSize;
     options.seed = std::random_device()();
@@ -43,7 +43,7 @@ void Play(const CommandLine& line)
     CheckContent(line.firstScene);
     Application::QuitOnSignals();
     Runtime runtime(OptionsFor(line));
-    runtime.Start(line.firstScene);
+    runtime.Start(line.firstScene.value_or(""));
     Log::Info("Vesk 2 {} is running", Application::Version());
 
     FramePacer pacer;

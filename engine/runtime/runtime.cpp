@@ -115,7 +115,7 @@ Runtime::~Runtime()
 void Runtime::Start(const std::string& firstScene)
 {
     const std::string name = SceneOrFirst(firstScene, _services->project);
-    if (!SceneLoader::Exists(name))
+    if (!_services->project.CanStartIn(name))
         throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 
     _services->scenes.LoadResident(_services->project.ResidentScene());

@@ -1,6 +1,7 @@
 #include "engine/scene/project_settings.h"
 
 #include "engine/scene/content_files.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/type.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ void ProjectSettings::Describe(Type<ProjectSettings>& type)
 ProjectSettings::ProjectSettings()
 {
     ReadValue(*this, ContentFiles::Get().ReadYaml("project.yaml"), {});
+}
+
+bool ProjectSettings::CanStartIn(const std::string& scene) const
+{
+    return scene != _residentScene && SceneLoader::Exists(scene);
 }
 
 int ProjectSettings::Layer(const std::string& name) const

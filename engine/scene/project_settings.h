@@ -36,6 +36,8 @@ public:
     const std::string& Title() const { return _title; }
     const std::string& ResidentScene() const { return _residentScene; }
     const std::string& FirstScene() const { return _firstScene; }
+    /// A scene that exists and is not the resident one, which every run has already.
+    bool CanStartIn(const std::string& scene) const;
 
     /// The number of a layer of objects. Throws for an unknown name.
     int Layer(const std::string& name) const;

@@ -127,6 +127,8 @@ TEST_F(Program, RefusesBadInputInOneLine)
         {"--frames 2.5", "", "'2.5'"},
         {"--scene Nowhere", "", "no scene 'Nowhere'"},
         {"--scene ../project", "", "no scene"},
+        {"--scene Resident", "", "no scene 'Resident'"},
+        {"--scene ''", "", "no scene ''"},
         {"", "SDL_VIDEODRIVER=", "no display"},
         {"", "SDL_VIDEODRIVER= DISPLAY=:7777", "cannot open the display"},
         {"", "SDL_VIDEODRIVER=dummy", "OpenGL"},
