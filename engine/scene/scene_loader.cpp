@@ -16,16 +16,11 @@ namespace {
 constexpr float kProgressWhileReading = 0.8F;
 constexpr float kProgressShare = 0.08F;
 
-std::string FileOf(const std::string& sceneName)
-{
-    return fmt::format("scenes/{}.yaml", sceneName);
-}
-
 DataNode ReadScene(const std::string& name)
 {
     if (!SceneLoader::Exists(name))
         throw std::runtime_error(fmt::format("there is no scene '{}'", name));
-    DataNode objects = ExpandScene(FileOf(name));
+    DataNode objects = ExpandScene(SceneLoader::FileOf(name));
     Assets::ReadAheadNamedIn(objects);
     return objects;
 }
@@ -55,6 +50,11 @@ SceneLoader::SceneLoader(Pace pace, const std::vector<std::string>& expectedScen
 {
     for (const std::string& name : expectedScenes)
         _expected.emplace_back(name, StartReading(name));
+}
+
+std::string SceneLoader::FileOf(const std::string& name)
+{
+    return fmt::format("scenes/{}.yaml", name);
 }
 
 bool SceneLoader::Exists(const std::string& name)

@@ -55,6 +55,8 @@ public:
     /// Starts reading the scenes that the run is expected to begin with.
     SceneLoader(Pace pace, const std::vector<std::string>& expectedScenes);
 
+    /// The content file that holds a scene.
+    static std::string FileOf(const std::string& name);
     static bool Exists(const std::string& name);
 
     /// Starts a load, in place of any that is running. A scene that cannot be used is an error in the log.

@@ -162,6 +162,7 @@ void GameManager::OnSceneLoaded(const std::string& sceneName)
     const bool continuesFromFile = std::exchange(_isLoading, false);
     if (!std::exchange(_hasSeenAScene, true))
         AdoptFirstScene(sceneName);
+    CheckLevelManager(sceneName);
     HideOverheadIcons();
     if (pinchZoomCamera)
         pinchZoomCamera->SetEnabled(IsInLevel() ||

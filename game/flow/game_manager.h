@@ -109,6 +109,7 @@ public:
     void LoadGlobalData();
     /// Only inside a level. `force` overrules the setting that switches saving off.
     void Save(bool force);
+    /// Nothing in a level that came in without its level manager, whose save would lose all that the file holds.
     void SaveLevelFiles(bool temp);
     /// Leaves the file selected, for the savable objects to read from.
     void LoadLevelFiles(bool temp, const std::string& sceneName);
@@ -202,6 +203,7 @@ private:
     void RestoreAvatar();
     engine::Routine PlayerPositionRestoreAfterLoadHack(engine::Ref<PlayerController> controller) const;
 
+    void CheckLevelManager(const std::string& sceneName);
     static CompletionTable NoMiniGameCompleted();
     void SaveCompletionTable() const;
     int CheckStoredIndex(const char* key, int index, int fallback) const;
@@ -228,6 +230,8 @@ private:
     /// The level that is on its way in continues from its file.
     bool _isLoading = false;
     bool _hasSeenAScene = false;
+    /// The level in play has no level manager: whatever else it lacks, it is not the level that its file remembers.
+    bool _isLevelBroken = false;
 
     // What a minigame needs to come back.
     Vesk2Scenes _currentMiniGameScene = Vesk2Scenes::Max;

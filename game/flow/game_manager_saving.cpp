@@ -1,5 +1,6 @@
 #include "game/flow/game_manager.h"
 
+#include "engine/scene/scene_loader.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/tweens.h"
 #include "game/flow/savable.h"
@@ -97,7 +98,7 @@ void GameManager::Save(bool force)
 
 void GameManager::SaveLevelFiles(bool temp)
 {
-    if (!IsInLevel())
+    if (!IsInLevel() || _isLevelBroken)
         return;
     SaveGlobalData();
     StartSavingIndicator();
@@ -125,6 +126,13 @@ void GameManager::StopSavingIndicator()
     if (_savingIndicator)
         _savingIndicatorDelay = Tweens::Delay(*_savingIndicator, _savingIndicatorShowDurationAfterSavingDone,
                                               [indicator = _savingIndicator] { indicator->SetActive(false); });
+}
+
+void GameManager::CheckLevelManager(const std::string& sceneName)
+{
+    _isLevelBroken = IsInLevel() && LevelManager::InstanceIsNull();
+    if (_isLevelBroken)
+        Log::Error("{}: the level has no LevelManager, and is not saved", SceneLoader::FileOf(sceneName));
 }
 
 GameManager::CompletionTable GameManager::NoMiniGameCompleted()

@@ -7,6 +7,9 @@
 
 namespace test {
 
+/// What a level's scene needs to be one: a level manager, here with the menu's sound, so that nothing changes.
+inline constexpr const char* kLevelManager = "Level: {LevelManager: {levelSoundData: data/sound/menu}}";
+
 // For a stage on which the game has been started.
 
 inline Vesk2::GameManager& Game()

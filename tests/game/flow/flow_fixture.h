@@ -14,7 +14,6 @@ class FlowTest : public Test {
 protected:
     /// The lamp starts off and the crow on.
     static constexpr const char* kLevel = R"(
-objects:
   Lamp: {active: false, SaveActive: {guid: lamp}}
   Crow: {SaveActive: {guid: crow}})";
 
@@ -24,7 +23,9 @@ objects:
     {
         for (const Vesk2Scenes scene : EnumValues<Vesk2Scenes>())
             Stage::AddFile(fmt::format("scenes/{}.yaml", EnumName(scene)),
-                           Vesk2::Vesk2ScenesExtensions::IsLevel(scene) ? kLevel : "objects:");
+                           Vesk2::Vesk2ScenesExtensions::IsLevel(scene)
+                               ? fmt::format("objects:\n  {}{}", kLevelManager, kLevel)
+                               : "objects:");
         stage.Start(firstScene);
         stage.Step();
     }

@@ -38,6 +38,22 @@ TEST_F(Saving, ALevelThatFailsToComeInIsNotContinuedByTheNextOne)
     EXPECT_FALSE(IsLampOn());
 }
 
+TEST_F(Saving, ALevelWithoutItsManagerIsOneErrorAndLeavesItsFileAlone)
+{
+    EnterLevel(1);
+    LightLamp();
+    LeaveForTheMenu();
+    Stage::AddFile("scenes/City.yaml", "objects:");
+    EXPECT_EQ(Continue(), "City");
+    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr("scenes/City.yaml")));
+    const Files saved = ReadFiles(stage.DataFolder());
+    Game().Save(true);
+    QuitAndStart();
+    EXPECT_EQ(ReadFiles(stage.DataFolder()), saved);
+    EXPECT_EQ(Continue(), "City");
+    EXPECT_TRUE(IsLampOn());
+}
+
 TEST_F(Saving, TheIndicatorStaysASecondAfterTheLastSaveAndTheSwitchStopsSaving)
 {
     const auto indicatorAfter = [this](float seconds) {

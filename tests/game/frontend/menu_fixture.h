@@ -18,7 +18,7 @@ protected:
     void Start()
     {
         for (const std::string& level : kLevels)
-            Stage::AddFile(fmt::format("scenes/{}.yaml", level), "objects:");
+            Stage::AddFile(fmt::format("scenes/{}.yaml", level), fmt::format("objects: {{{}}}", kLevelManager));
         stage.Start();
         stage.Step();
     }
