@@ -1,5 +1,7 @@
 #include "engine/text/font.h"
 
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/type.h"
 #include "engine/text/letters.h"
@@ -12,6 +14,11 @@ namespace {
 constexpr size_t kMostLinesKept = 1024;
 /// Old-style figures would make the counter "0/1" read as two small letters.
 constexpr const char* kLiningFigures = "lnum";
+
+/// What stands in for a default font that cannot be used.
+struct UnusableDefault {
+    AssetRef<Font> font;
+};
 
 } // namespace
 
@@ -27,7 +34,23 @@ void Font::Choice::Describe(Type<Choice>& type)
 
 AssetRef<Font> Font::Default()
 {
-    return Assets::Get().Load<Font>("fonts/default");
+    // Every text asks for it in every frame, and a file that cannot be used is worth one line in the log, not those.
+    AssetRef<Font>& standIn = PerRun<UnusableDefault>().font;
+    if (standIn)
+        return standIn;
+    try {
+        return Assets::Get().Load<Font>("fonts/default");
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        standIn = MakeAsset<Font>();
+        return standIn;
+    }
+}
+
+void Font::OnLoaded()
+{
+    // A typeface that cannot be read has been reported where it is named; its letters go to the others.
+    std::erase_if(_choices, [](const Choice& choice) { return !choice.typeface; });
 }
 
 const std::vector<ShapedGlyph>& Font::Shape(std::u32string_view letters, TextDirection direction)
@@ -58,7 +81,8 @@ std::vector<const Font::Choice*> Font::ChooseTypefaces(std::u32string_view lette
 
 std::vector<ShapedGlyph> Font::ShapeAfresh(std::u32string_view letters, TextDirection direction) const
 {
-    if (letters.empty())
+    // Without a typeface there is nothing to show, and the reason is in the log already.
+    if (letters.empty() || _choices.empty())
         return {};
     const std::vector<const Choice*> chosen = ChooseTypefaces(letters);
     const std::vector<uint32_t> codePoints(letters.begin(), letters.end());

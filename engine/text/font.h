@@ -24,8 +24,11 @@ class Font : public DataAsset {
 public:
     static void Describe(Type<Font>& type);
 
-    /// The font of text that names none: `fonts/default`.
+    /// The font of text that names none: `fonts/default`. When that cannot be used, once said in the log, a font
+    /// without typefaces, which shows nothing.
     static AssetRef<Font> Default();
+
+    void OnLoaded() override;
 
     /// The glyphs of one line, from left to right. Good until the next call.
     const std::vector<ShapedGlyph>& Shape(std::u32string_view letters, TextDirection direction);

@@ -85,5 +85,23 @@ TEST_F(Typesetting, AFullAtlasIsLeftToTheLayoutsThatUseIt)
     EXPECT_GT(*std::max_element(pixels.begin(), pixels.end()), 0);
 }
 
+TEST_F(Typesetting, AFontThatCannotBeReadIsReportedOnceAndItsTextLeftOut)
+{
+    const std::pair<const char*, const char*> damages[] = {
+        {"fonts/default.yaml", "type: Font\ntypefaces: ["},
+        {"fonts/garamond.typeface", "not a font"},
+    };
+    for (const auto& [file, bytes] : damages) {
+        stage.Restart();
+        Stage::AddFile(file, bytes);
+        Stage::Load("Hud: {Canvas: , children: {One: {Text: {text: One}}, Two: {Text: {text: Two}}}}");
+        for (int frame = 0; frame < 10; ++frame) {
+            stage.Step();
+            Stage::Capture();
+        }
+        EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(HasSubstr("fonts/default.yaml"))) << file;
+    }
+}
+
 } // namespace
 } // namespace test
