@@ -1,5 +1,6 @@
 #include "tests/support/folders.h"
 #include "tests/support/matchers.h"
+#include "tests/support/program.h"
 #include "tests/support/stage.h"
 
 #include <sys/wait.h>
@@ -45,10 +46,7 @@ protected:
     /// Sends the signal, if there is one, as soon as the game runs.
     Outcome Run(const std::string& arguments, const std::string& variables = "", int signal = 0) const
     {
-        const std::string command =
-            fmt::format("echo $$; cd /; exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='{0}' "
-                        "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null {1} '{0}/vesk2' {2} 2>&1",
-                        Folder().string(), variables, arguments);
+        const std::string command = "echo $$; " + ProgramCommand(Folder() / "vesk2", Folder(), arguments, variables);
         FILE* output = popen(command.c_str(), "r");
         std::array<char, 1000> line{};
         const pid_t process = std::stoi(std::fgets(line.data(), line.size(), output));
