@@ -14,6 +14,14 @@ class HostileFolders : public FlowTest {
 protected:
     HostileFolders() { std::ofstream(elsewhere) << "not the game's"; }
 
+    ~HostileFolders() override
+    {
+        // Or else only the superuser could remove the folder.
+        for (const fs::directory_entry& entry : fs::directory_iterator(stage.DataFolder()))
+            if (fs::is_directory(entry.symlink_status()))
+                fs::permissions(entry.path(), fs::perms::owner_all);
+    }
+
     fs::path PathOf(const std::string& name) const { return stage.DataFolder() / name; }
 
     /// A folder that holds a file, and that nobody may enter.
