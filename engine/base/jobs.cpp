@@ -1,6 +1,7 @@
 #include "engine/base/jobs.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <utility>
 
 namespace engine {
@@ -14,11 +15,22 @@ constexpr unsigned kMostWorkers = 8;
 Jobs::Jobs(bool holdsBackground) : _holdsBackground(holdsBackground)
 {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers);
-    for (unsigned i = 0; i < count; ++i)
-        _workers.emplace_back([this, takesBackground = i < count / 2] { Work(takesBackground); });
+    try {
+        for (unsigned i = 0; i < count; ++i)
+            _workers.emplace_back([this, takesBackground = i < count / 2] { Work(takesBackground); });
+    } catch (const std::system_error& failure) {
+        // The destructor does not run for a constructor that throws, and the workers that did start must end.
+        Stop();
+        throw std::runtime_error(fmt::format("cannot start {} worker threads: {}", count, failure.what()));
+    }
 }
 
 Jobs::~Jobs()
+{
+    Stop();
+}
+
+void Jobs::Stop()
 {
     const std::scoped_lock lock(_mutex);
     _stopping = true;

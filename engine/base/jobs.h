@@ -16,6 +16,7 @@ namespace engine {
 /// Worker threads for reading and decoding content. A job must not touch objects, handles or other services.
 class Jobs : public Service<Jobs> {
 public:
+    /// Throws, with one line that says so, when the workers cannot all be started.
     explicit Jobs(bool holdsBackground = false);
     /// Finishes the jobs that are running and drops the rest.
     ~Jobs();
@@ -46,6 +47,8 @@ private:
     using Queue = std::deque<std::function<void()>>;
 
     void Enqueue(std::function<void()> job, Urgency urgency);
+    /// Tells the workers to end after the job in hand. They are joined as `_workers` goes.
+    void Stop();
     void Work(bool takesBackground);
 
     mutable std::mutex _mutex;
