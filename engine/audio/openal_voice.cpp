@@ -178,13 +178,17 @@ private:
 
 class LiveStreamVoice final : public SoundVoice {
 public:
-    LiveStreamVoice(const std::filesystem::path& file, bool loop) : _stream(file, loop) {}
+    /// Throws when the feeder cannot start, as `Play` may, rather than later from an update.
+    LiveStreamVoice(const std::filesystem::path& file, bool loop) : _stream(file, loop)
+    {
+        // Silent until the first update gives it its gain.
+        _stream.Adjust(0, 1);
+        _feeder = std::jthread([this](const std::stop_token& stop) { KeepFeeding(stop); });
+    }
 
     bool Update(float /*seconds*/, float gain, float pitch) override
     {
         _stream.Adjust(gain, pitch);
-        if (!_feeder.joinable())
-            _feeder = std::jthread([this](const std::stop_token& stop) { KeepFeeding(stop); });
         return !_hasEnded;
     }
 
