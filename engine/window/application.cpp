@@ -49,8 +49,10 @@ bool Application::IsQuitting()
 
 void Application::QuitOnSignals()
 {
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { g_wasSignalled = true; });
+    // A log that nobody reads any more is no reason to lose the level: the write fails, and play goes on.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace engine

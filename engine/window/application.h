@@ -39,7 +39,8 @@ public:
     /// Asks for the quit steps to run, and the program to end, after this frame.
     static void Quit() { Get()._isQuitting = true; }
     static bool IsQuitting();
-    /// From now on SIGINT and SIGTERM mean `Quit`. May be called before there is an application.
+    /// From now on SIGINT, SIGTERM and SIGHUP mean `Quit`, and a closed pipe ends nothing. May be called before there
+    /// is an application.
     static void QuitOnSignals();
 
 private:
