@@ -17,11 +17,13 @@ namespace {
 // Every sound is stereo, of which OpenAL expects only one at a time, and 255 mono ones, unless told otherwise.
 constexpr ALCint kMostVoices = 128;
 
-/// The system's sound libraries write straight to stderr about every card and server that they try in vain.
+/// The system's sound libraries write straight to stderr about every card and server that they try in vain. The game's
+/// own lines, which other threads write meanwhile, wait until stderr is back.
 class StderrMute {
 public:
     StderrMute() : _stderr(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)), _nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC))
     {
+        Log::HoldBack(true);
         // Whoever asks for OpenAL's log wants to read it.
         if (_stderr >= 0 && std::getenv("ALSOFT_LOGLEVEL") == nullptr)
             dup2(_nowhere, STDERR_FILENO);
@@ -35,6 +37,7 @@ public:
         dup2(_stderr, STDERR_FILENO);
         close(_stderr);
         close(_nowhere);
+        Log::HoldBack(false);
     }
 
 private:

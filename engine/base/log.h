@@ -16,6 +16,10 @@ void Write(Level level, std::string_view message);
 /// Sends every later line to `sink`; an empty sink restores stderr.
 void Redirect(Sink sink);
 
+/// While held, lines for stderr wait, and they are written when it is let go: for the moments when a library has stderr
+/// muted.
+void HoldBack(bool held);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args)
 {
