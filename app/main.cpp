@@ -63,6 +63,9 @@ int main(int count, char** arguments)
         else
             fmt::print("{}", line.answer);
         return EXIT_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        Log::Error("there is not enough memory to run the game");
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         return EXIT_FAILURE;
