@@ -1,9 +1,5 @@
-#include "tests/support/folders.h"
-#include "tests/support/matchers.h"
 #include "tests/support/program.h"
 #include "tests/support/stage.h"
-
-#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
@@ -12,66 +8,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A copy of the real program beside the real content, but with scenes of the test's own and a home of its own.
-class Program : public Test {
-protected:
-    /// The exit status and the lines printed.
-    using Outcome = std::pair<int, std::vector<std::string>>;
-
-    Program()
-    {
-        fs::copy_file(BuildFolder() / "vesk2", Folder() / "vesk2");
-        fs::create_directories(Folder() / "content/scenes");
-        for (const auto& entry : fs::directory_iterator(BuildFolder() / "content"))
-            if (entry.path().filename() != "scenes")
-                fs::create_symlink(entry.path(), Folder() / "content" / entry.path().filename());
-        AddScene("Resident", "objects:");
-        AddScene("StartMenu", "objects:");
-    }
-
-    const fs::path& Folder() const { return _folder.Path(); }
-
-    void AddScene(const std::string& name, const std::string& text)
-    {
-        std::ofstream(Folder() / "content/scenes" / (name + ".yaml")) << text;
-    }
-
-    void UseRealScenes() const
-    {
-        fs::remove_all(Folder() / "content");
-        fs::create_symlink(BuildFolder() / "content", Folder() / "content");
-    }
-
-    /// Sends the signal, if there is one, as soon as the game runs.
-    Outcome Run(const std::string& arguments, const std::string& variables = "", int signal = 0) const
-    {
-        const std::string command = "echo $$; " + ProgramCommand(Folder() / "vesk2", Folder(), arguments, variables);
-        FILE* output = popen(command.c_str(), "r");
-        std::array<char, 1000> line{};
-        const pid_t process = std::stoi(std::fgets(line.data(), line.size(), output));
-
-        std::vector<std::string> lines;
-        while (std::fgets(line.data(), line.size(), output) != nullptr)
-            if (lines.emplace_back(line.data()).ends_with("is running\n") && signal != 0)
-                kill(process, signal);
-        const int status = pclose(output);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lines};
-    }
-
-    static auto RanCleanly()
-    {
-        return FieldsAre(0, AllOf(Contains(EndsWith("is running\n")), Each(Not(ContainsRegex("^(error|warning)")))));
-    }
-
-    static auto FailedSaying(const std::string& words)
-    {
-        return FieldsAre(1, ElementsAre(AllOf(StartsWith("error: "), HasSubstr(words))));
-    }
-
-private:
-    TemporaryFolder _folder;
-};
 
 TEST_F(Program, AnswersHelpAndVersionWithoutADisplay)
 {
@@ -89,9 +25,9 @@ TEST_F(Program, PlaysItsFramesFromAnyFolderAndQuits)
 TEST_F(Program, OnASignalQuitsNormallyAndLeavesItsOptionsInTheDataFolder)
 {
     UseRealScenes();
-    EXPECT_THAT(Run("--size 64x64", "", SIGINT), RanCleanly());
-    EXPECT_TRUE(fs::exists(Folder() / ".local/share/vesk2/preferences.json"));
-    EXPECT_THAT(Run("--size 64x64", "XDG_DATA_HOME=" + Folder().string() + "/data", SIGTERM), RanCleanly());
+    EXPECT_THAT(Run("--size 64x64", "", Signal(SIGINT)), RanCleanly());
+    EXPECT_TRUE(fs::exists(DataFolder() / "preferences.json"));
+    EXPECT_THAT(Run("--size 64x64", "XDG_DATA_HOME=" + Folder().string() + "/data", Signal(SIGTERM)), RanCleanly());
     EXPECT_TRUE(fs::exists(Folder() / "data/vesk2/preferences.json"));
 }
 
@@ -104,8 +40,8 @@ TEST_F(Program, SaysInOneLineThatThereIsNoSoundCard)
 TEST_F(Program, SavesTheLevelWhenItIsTerminated)
 {
     UseRealScenes();
-    EXPECT_THAT(Run("--size 64x64 --scene City", "", SIGTERM), RanCleanly());
-    EXPECT_THAT(ReadFiles(Folder() / ".local/share/vesk2")["City.ksv"], HasSubstr("QuestData"));
+    EXPECT_THAT(Run("--size 64x64 --scene City", "", Signal(SIGTERM)), RanCleanly());
+    EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], HasSubstr("QuestData"));
 }
 
 TEST_F(Program, RefusesBadInputInOneLine)
@@ -140,7 +76,7 @@ TEST_F(Program, RefusesBadInputInOneLine)
 
 TEST_F(Program, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothingThere)
 {
-    const fs::path data = Folder() / ".local/share/vesk2";
+    const fs::path data = DataFolder();
     const Stage first([&data](RuntimeOptions& options) { options.dataFolder = data; });
     std::ofstream(data / "Global.ksv") << "as it was";
     const auto times = [&data] {
@@ -156,6 +92,21 @@ TEST_F(Program, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothingThere)
                 FailedSaying("another copy of the game is using the data folder " + data.string()));
     EXPECT_EQ(ReadFiles(data), files);
     EXPECT_EQ(times(), timesBefore);
+}
+
+TEST_F(Program, NamesABrokenSoundProjectInTheLog)
+{
+    // The real sounds, but for the project that lists them.
+    fs::remove(Folder() / "content/sound");
+    fs::create_directory(Folder() / "content/sound");
+    for (const auto& entry : fs::directory_iterator(BuildFolder() / "content/sound"))
+        if (entry.path().filename() != "project.yaml")
+            fs::create_symlink(entry.path(), Folder() / "content/sound" / entry.path().filename());
+    const auto namesTheProject = Contains(AllOf(StartsWith("error: "), HasSubstr("sound/project.yaml")));
+
+    EXPECT_THAT(Run("--size 64x64 --frames 0").second, namesTheProject) << "missing";
+    std::ofstream(Folder() / "content/sound/project.yaml") << "events: [";
+    EXPECT_THAT(Run("--size 64x64 --frames 0").second, namesTheProject) << "garbled";
 }
 
 TEST_F(Program, PointsAtAMistakeInAScene)

@@ -1,7 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include "tests/support/folders.h"
+#include "tests/support/matchers.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
 
 namespace test {
 
@@ -9,5 +14,46 @@ namespace test {
 /// or a sound card, and with everything that it says on the standard output.
 std::string ProgramCommand(const std::filesystem::path& program, const std::filesystem::path& home,
                            const std::string& arguments, const std::string& variables = "");
+
+/// A copy of the real program beside the real content, but with scenes of the test's own and a home of its own.
+class Program : public Test {
+protected:
+    /// The exit status, -1 after a signal, and the lines printed.
+    using Outcome = std::pair<int, std::vector<std::string>>;
+    /// Given the process as soon as the game runs. Returns whether to go on reading what it prints.
+    using WhenRunning = std::function<bool(pid_t)>;
+
+    /// A run that has not ended by then is killed, and fails the test.
+    static constexpr std::chrono::seconds kLongestRun{60};
+
+    Program();
+
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
+    std::filesystem::path DataFolder() const { return Folder() / ".local/share/vesk2"; }
+
+    void AddScene(const std::string& name, const std::string& text);
+    void UseRealScenes() const;
+    /// Shell commands such as `ulimit -v 100000`, for the runs that follow.
+    void LimitTo(const std::string& limits) { _limits = limits; }
+
+    Outcome Run(const std::string& arguments, const std::string& variables = "",
+                const WhenRunning& whenRunning = {}) const;
+    /// Sends the signal and goes on reading.
+    static WhenRunning Signal(int signal);
+
+    static auto RanCleanly()
+    {
+        return FieldsAre(0, AllOf(Contains(EndsWith("is running\n")), Each(Not(ContainsRegex("^(error|warning)")))));
+    }
+
+    static auto FailedSaying(const std::string& words)
+    {
+        return FieldsAre(1, ElementsAre(AllOf(StartsWith("error: "), HasSubstr(words))));
+    }
+
+private:
+    TemporaryFolder _folder;
+    std::string _limits;
+};
 
 } // namespace test
