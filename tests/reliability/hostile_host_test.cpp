@@ -1,0 +1,45 @@
+#include "tests/support/program.h"
+
+#include <csignal>
+
+namespace test {
+namespace {
+
+/// The real program, on a machine that takes its terminal away, stops reading its log or starts no threads.
+class HostileHost : public Program {
+protected:
+    HostileHost() { UseRealScenes(); }
+
+    void ExpectTheLevelSaved() { EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], HasSubstr("QuestData")); }
+};
+
+TEST_F(HostileHost, SavesTheLevelOnAHangUp)
+{
+    EXPECT_THAT(Run("--size 64x64 --scene City", "", Signal(SIGHUP)), RanCleanly());
+    ExpectTheLevelSaved();
+}
+
+TEST_F(HostileHost, PlaysOnAndSavesTheLevelWhenNobodyReadsTheLog)
+{
+    const auto closeTheLog = [](pid_t /*process*/) { return false; };
+    EXPECT_THAT(Run("--size 64x64 --scene City --frames 60", "", closeTheLog), FieldsAre(0, _));
+    ExpectTheLevelSaved();
+}
+
+TEST_F(HostileHost, EndsAtOnceInOneLineWhenItsThreadsCannotStart)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer needs more address space than these limits leave";
+#endif
+    // A little memory; and stacks of 2 GB in 4 GB, so that one worker starts and the next does not.
+    for (const char* limits : {"ulimit -v 100000", "ulimit -s 2097152; ulimit -v 4194304"}) {
+        LimitTo(limits);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(Run("--size 64x64"), FailedSaying("cannot start")) << limits;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << limits;
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataFolder()));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,68 @@
+#include "engine/storage/json.h"
+#include "tests/reliability/trial.h"
+#include "tests/support/program.h"
+
+#include <csignal>
+#include <thread>
+
+namespace test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class KilledQuits : public Program {
+protected:
+    KilledQuits() { UseRealScenes(); }
+
+    /// Asks the game to quit, and kills it after the delay.
+    static WhenRunning QuitThenKill(int signal, Clock::duration delay)
+    {
+        return [=](pid_t process) {
+            kill(process, signal);
+            std::this_thread::sleep_for(delay);
+            kill(process, SIGKILL);
+            return true;
+        };
+    }
+
+    /// From the signal to the end of the program, when nothing stops it.
+    Clock::duration TimeToQuit()
+    {
+        Clock::time_point asked;
+        EXPECT_THAT(Run(kInLevel, "",
+                        [&asked](pid_t process) {
+                            asked = Clock::now();
+                            kill(process, SIGTERM);
+                            return true;
+                        }),
+                    RanCleanly());
+        return Clock::now() - asked;
+    }
+
+    void ExpectEveryFileWhole()
+    {
+        for (const auto& [name, bytes] : ReadFiles(DataFolder()))
+            if (name.ends_with(".ksv") || name.ends_with(".json") || name.ends_with(".previous"))
+                EXPECT_NO_THROW(EXPECT_EQ(Json::Parse(bytes).Get<int>("version"), 1)) << name;
+        EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], HasSubstr("QuestData"));
+    }
+
+    static constexpr const char* kInLevel = "--size 64x64 --scene City";
+    RandomGenerator dice = Trial::Dice();
+};
+
+TEST_F(KilledQuits, LeaveEveryFileWholeAndTheLevelOnceSavedStillThere)
+{
+    const Clock::duration quitting = TimeToQuit();
+    for (int round = Trial::Rounds(3, 300); round > 0 && !HasFailure(); --round) {
+        const int signal = Trial::PickFrom(std::array{SIGINT, SIGTERM, SIGHUP}, dice);
+        const auto delay = std::chrono::duration_cast<Clock::duration>(quitting * dice.Range(0.0F, 1.0F));
+        Run(kInLevel, "", QuitThenKill(signal, delay));
+        ExpectEveryFileWhole();
+        EXPECT_THAT(Run("--size 64x64 --frames 0"), RanCleanly())
+            << "after " << strsignal(signal) << " and a kill " << delay.count() / 1000 << " µs later";
+    }
+}
+
+} // namespace
+} // namespace test
