@@ -3,6 +3,7 @@
 #include "tests/support/program.h"
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace test {
@@ -25,9 +26,17 @@ protected:
         };
     }
 
+    /// Unless the level's file differs from what the quit steps would write, they write nothing.
+    void SaveAnOldLevel() const
+    {
+        std::filesystem::create_directories(DataFolder());
+        std::ofstream(DataFolder() / "City.ksv") << kOldLevel;
+    }
+
     /// From the signal to the end of the program, when nothing stops it.
     Clock::duration TimeToQuit()
     {
+        SaveAnOldLevel();
         Clock::time_point asked;
         EXPECT_THAT(Run(kInLevel, "",
                         [&asked](pid_t process) {
@@ -36,7 +45,9 @@ protected:
                             return true;
                         }),
                     RanCleanly());
-        return Clock::now() - asked;
+        const Clock::duration quitting = Clock::now() - asked;
+        EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], HasSubstr("QuestData"));
+        return quitting;
     }
 
     void ExpectEveryFileWhole()
@@ -44,23 +55,26 @@ protected:
         for (const auto& [name, bytes] : ReadFiles(DataFolder()))
             if (name.ends_with(".ksv") || name.ends_with(".json") || name.ends_with(".previous"))
                 EXPECT_NO_THROW(EXPECT_EQ(Json::Parse(bytes).Get<int>("version"), 1)) << name;
-        EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], HasSubstr("QuestData"));
+        EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], AnyOf(Eq(kOldLevel), HasSubstr("QuestData")));
     }
 
+    static constexpr const char* kOldLevel = "{\"version\": 1, \"values\": {\"Old\": true}}\n";
     static constexpr const char* kInLevel = "--size 64x64 --scene City";
     RandomGenerator dice = Trial::Dice();
 };
 
-TEST_F(KilledQuits, LeaveEveryFileWholeAndTheLevelOnceSavedStillThere)
+TEST_F(KilledQuits, LeaveEveryFileWholeInItsOldOrItsNewVersion)
 {
     const Clock::duration quitting = TimeToQuit();
     for (int round = Trial::Rounds(3, 300); round > 0 && !HasFailure(); --round) {
         const int signal = Trial::PickFrom(std::array{SIGINT, SIGTERM, SIGHUP}, dice);
         const auto delay = std::chrono::duration_cast<Clock::duration>(quitting * dice.Range(0.0F, 1.0F));
+        SaveAnOldLevel();
         Run(kInLevel, "", QuitThenKill(signal, delay));
         ExpectEveryFileWhole();
         EXPECT_THAT(Run("--size 64x64 --frames 0"), RanCleanly())
-            << "after " << strsignal(signal) << " and a kill " << delay.count() / 1000 << " µs later";
+            << "after " << strsignal(signal) << " and a kill "
+            << std::chrono::duration_cast<std::chrono::microseconds>(delay).count() << " µs later";
     }
 }
 
