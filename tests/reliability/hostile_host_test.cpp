@@ -31,8 +31,9 @@ TEST_F(HostileHost, EndsAtOnceInOneLineWhenItsThreadsCannotStart)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer needs more address space than these limits leave";
 #endif
-    // A little memory; and stacks of 2 GB in 4 GB, so that one worker starts and the next does not.
-    for (const char* limits : {"ulimit -v 100000", "ulimit -s 2097152; ulimit -v 4194304"}) {
+    // Each thread's stack takes 2 GB of the address space: in 2 GB no worker starts, in 4 GB one does and the next not.
+    for (const char* space : {"2097152", "4194304"}) {
+        const std::string limits = fmt::format("ulimit -s 2097152; ulimit -v {}", space);
         LimitTo(limits);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT(Run("--size 64x64"), FailedSaying("cannot start")) << limits;
