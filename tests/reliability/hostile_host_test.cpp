@@ -39,7 +39,8 @@ TEST_F(HostileHost, EndsAtOnceInOneLineWhenItsThreadsCannotStart)
         EXPECT_THAT(Run("--size 64x64"), FailedSaying("cannot start")) << limits;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << limits;
     }
-    EXPECT_FALSE(std::filesystem::exists(DataFolder()));
+    // The lock on the data folder is taken before anything else, and is all that it holds.
+    EXPECT_THAT(ReadFiles(DataFolder()), ElementsAre(Key("lock")));
 }
 
 } // namespace
