@@ -121,5 +121,27 @@ TEST_F(City, TheSheetsAndTheLadderOfferTheirWayWhereItBegins)
     EXPECT_EQ(Look(), "Normal");
 }
 
+TEST_F(City, OnTheBalconySheStandsOnTheBoardsOrHangsOnTheSheetsButNeverStandsOnTheRailing)
+{
+    // Where the balcony's sheet draws its railing and the sheets that hang over it, in the sheet's coordinates.
+    constexpr float kRailingLeft = 1114, kRailingRight = 1446, kRailingFoot = 572, kSheetsX = 1330;
+    // How far beside the sheets she may stand and still be seen to hold them.
+    constexpr float kGrip = 6;
+    const Vec3 middle = Stage::Object("Balcony").Position();
+    const auto sheetPoint = [&](Vec3 world) {
+        return Vec2(800 + (world.x - middle.x) * 100, 450 - (world.y - middle.y) * 100);
+    };
+    Stage::Get<Cutscene>("Balcony/Sheets").Play();
+    for (const float x : {kRailingLeft + 16, 1200.0F, 1270.0F, 1390.0F, kRailingRight - 16})
+        for (const float y : {476.0F, 520.0F, 566.0F}) {
+            Vesk2::PlayerController::instance()->Teleport(middle + Vec3(2, -2.8F, 0), true);
+            Wait(stage, 0.5F);
+            WalkTo("Balcony", {(x - 800) / 100, (450 - y) / 100});
+            const Vec2 feet = sheetPoint(Feet());
+            EXPECT_TRUE(feet.y > kRailingFoot || std::abs(feet.x - kSheetsX) <= kGrip)
+                << "held on " << x << "," << y << ", she stands at " << feet.x << "," << feet.y;
+        }
+}
+
 } // namespace
 } // namespace test
