@@ -15,6 +15,8 @@ constexpr unsigned kMostWorkers = 8;
 Jobs::Jobs(bool holdsBackground) : _holdsBackground(holdsBackground)
 {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers);
+    // Room for all beforehand, so that what can fail once a worker runs is only the start of the next.
+    _workers.reserve(count);
     try {
         for (unsigned i = 0; i < count; ++i)
             _workers.emplace_back([this, takesBackground = i < count / 2] { Work(takesBackground); });
