@@ -83,7 +83,7 @@ TEST_F(HostileFolders, SavesGetThroughWhateverIsLeftAndNothingIsLost)
         const int level = dice.Range(0, 6);
         EnterLevel(level);
         const std::string scene = World::Get().ActiveSceneName();
-        for (const std::string file : {std::string("Global.ksv"), scene + ".ksv", std::string("preferences.json")})
+        for (const std::string& file : {std::string("Global.ksv"), scene + ".ksv", std::string("preferences.json")})
             if (dice.Range(0, 3) != 0)
                 LeaveInTheWayOf(file);
         if (dice.Range(0, 4) == 0)

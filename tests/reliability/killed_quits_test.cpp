@@ -53,8 +53,9 @@ protected:
     void ExpectEveryFileWhole()
     {
         for (const auto& [name, bytes] : ReadFiles(DataFolder()))
-            if (name.ends_with(".ksv") || name.ends_with(".json") || name.ends_with(".previous"))
+            if (name.ends_with(".ksv") || name.ends_with(".json") || name.ends_with(".previous")) {
                 EXPECT_NO_THROW(EXPECT_EQ(Json::Parse(bytes).Get<int>("version"), 1)) << name;
+            }
         EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], AnyOf(Eq(kOldLevel), HasSubstr("QuestData")));
     }
 

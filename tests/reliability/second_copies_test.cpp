@@ -67,8 +67,9 @@ TEST_F(SecondCopies, OneCopyPlaysAndTheOthersSaySoWithoutTouchingItsFiles)
         const Files files = ReadFiles(DataFolder());
         EXPECT_THAT(files, IsSupersetOf({Key("Global.ksv"), Key("City.ksv"), Key("preferences.json")}));
         for (const auto& [name, bytes] : files)
-            if (name != "lock")
+            if (name != "lock") {
                 EXPECT_EQ(Json::Parse(bytes).Get<int>("version"), 1) << name;
+            }
     }
     EXPECT_GT(refusals, 0);
 }
