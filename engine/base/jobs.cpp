@@ -24,6 +24,10 @@ Jobs::Jobs(bool holdsBackground) : _holdsBackground(holdsBackground)
         // The destructor does not run for a constructor that throws, and the workers that did start must end.
         Stop();
         throw std::runtime_error(fmt::format("cannot start {} worker threads: {}", count, failure.what()));
+    } catch (...) {
+        // A thread's start also takes memory, which may run out just the same.
+        Stop();
+        throw;
     }
 }
 

@@ -153,6 +153,7 @@ void Screen::Measure()
     Vec2Int points{};
     SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
     SDL_GetWindowSize(_window, &points.x, &points.y);
+    // Asked every frame rather than on window events: SDL drops a resize to the size that it wrongly holds already.
     // Where SDL is wrong about the size, it is wrong about both alike, and the pointer's positions are the system's.
     _pixelsPerPoint = Vec2(glm::max(pixels, 1)) / Vec2(glm::max(points, 1));
     NoteSize(NativeWindowSize(_window).value_or(pixels));
