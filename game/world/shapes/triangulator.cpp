@@ -91,7 +91,7 @@ bool Triangulator::Bridge(const Polygon& polygon, const HoleData& hole)
     }
     // A hole that touches the outline opens into it there, and needs no bridge.
     size_t after = crossing->edge;
-    if (crossing->point != hole.bridgePoint) {
+    if (crossing->x != hole.bridgePoint.x) {
         after = FindBridgeEnd(hole.bridgePoint, *crossing);
         detour.push_back(_vertsInClippedPolygon[after]);
     }
@@ -104,37 +104,71 @@ std::optional<Triangulator::Crossing> Triangulator::CastRight(Vec2 from) const
 {
     std::optional<Crossing> nearest;
     for (size_t place = 0; place < _vertsInClippedPolygon.size(); ++place) {
-        const Vec2 a = _vertsInClippedPolygon[place].position;
-        const Vec2 b = After(place).position;
-        if ((a.y > from.y) == (b.y > from.y))
-            continue;
-        const float x = LerpUnclamped(a.x, b.x, (from.y - a.y) / (b.y - a.y));
-        if (x >= from.x && (!nearest || x < nearest->point.x))
-            nearest = {{x, from.y}, place};
+        const std::optional<Crossing> crossing = Meets(from, place);
+        if (crossing && crossing->x >= from.x &&
+            (!nearest || crossing->x < nearest->x || (crossing->x == nearest->x && IsBelow(*nearest, from))))
+            nearest = crossing;
     }
     return nearest;
 }
 
+std::optional<Triangulator::Crossing> Triangulator::Meets(Vec2 from, size_t place) const
+{
+    const Vec2 a = _vertsInClippedPolygon[place].position;
+    const Vec2 b = After(place).position;
+    // An edge along the ray is met at its ends, which the edges beside it meet as well. A corner on the ray is met,
+    // even where the outline only touches the ray.
+    if ((a.y > from.y && b.y > from.y) || (a.y < from.y && b.y < from.y) || (a.y == from.y && b.y == from.y))
+        return std::nullopt;
+    if (a.y == from.y || b.y == from.y)
+        return Crossing{a.y == from.y ? a.x : b.x, place};
+    // In doubles, so that crossings that lie close together keep their order.
+    return Crossing{a.x + (double{from.y} - a.y) * (double{b.x} - a.x) / (double{b.y} - a.y), place};
+}
+
+bool Triangulator::IsBelow(const Crossing& crossing, Vec2 from) const
+{
+    return std::max(_vertsInClippedPolygon[crossing.edge].position.y, After(crossing.edge).position.y) <= from.y;
+}
+
 size_t Triangulator::FindBridgeEnd(Vec2 from, const Crossing& crossing) const
 {
-    const std::vector<Vertex>& outline = _vertsInClippedPolygon;
-    const size_t next = (crossing.edge + 1) % outline.size();
-    size_t end = outline[crossing.edge].position.x > outline[next].position.x ? crossing.edge : next;
-
-    // The edge's right-hand end is in sight, unless the outline reaches into the triangle between it, the crossing
-    // and the ray's start. Then the reflex corner in there that lies closest to the ray is in sight.
-    const Vec2 candidate = outline[end].position;
-    for (size_t place = 0; place < outline.size(); ++place) {
-        const Vec2 point = outline[place].position;
-        if (!IsConvex(place) && Maths2D::PointInTriangle(from, crossing.point, candidate, point) &&
-            IsNearerToTheRay(from, point, outline[end].position))
-            end = place;
-    }
-
+    const Vec2 end = FindCornerInSight(from, crossing);
     // Where earlier bridges end, the outline passes several times, and only one of those corners opens toward us.
-    for (size_t place = 0; place < outline.size(); ++place)
-        if (outline[place].position == outline[end].position && Faces(place, from))
+    std::optional<size_t> first;
+    for (size_t place = 0; place < _vertsInClippedPolygon.size(); ++place) {
+        if (_vertsInClippedPolygon[place].position != end)
+            continue;
+        if (Faces(place, from))
             return place;
+        first = first.value_or(place);
+    }
+    return *first;
+}
+
+Vec2 Triangulator::FindCornerInSight(Vec2 from, const Crossing& crossing) const
+{
+    // The edge's right-hand end is in sight, unless the outline reaches into the triangle between it, the crossing
+    // and the ray's start. Then the reflex corner in there that lies closest to the ray is in sight. When that end
+    // lies on the ray, the triangle has no area, and nothing comes between.
+    const Vec2 a = _vertsInClippedPolygon[crossing.edge].position;
+    const Vec2 b = After(crossing.edge).position;
+    const Vec2 candidate = a.x > b.x ? a : b;
+    const Vec2 other = a.x > b.x ? b : a;
+    if (candidate.y == from.y)
+        return candidate;
+    // That triangle is the part on the candidate's side of the ray of the one that the whole edge makes with the
+    // ray's start. Unlike the crossing, the corners of that one are exact.
+    const auto isWithin = [&](Vec2 point) {
+        return (point.y - from.y) * (candidate.y - from.y) >= 0 &&
+               Maths2D::PointInTriangle(from, other, candidate, point);
+    };
+    Vec2 end = candidate;
+    for (size_t place = 0; place < _vertsInClippedPolygon.size(); ++place) {
+        const Vec2 point = _vertsInClippedPolygon[place].position;
+        if (point != candidate && !IsConvex(place) && isWithin(point) && IsNearerToTheRay(from, point, end))
+            end = point;
+    }
     return end;
 }
 

@@ -30,7 +30,7 @@ private:
 
     /// Where a ray to the right first meets the outline, on the edge from that place to the next.
     struct Crossing {
-        engine::Vec2 point{};
+        double x = 0;
         size_t edge = 0;
     };
 
@@ -38,7 +38,13 @@ private:
     /// False when the outline does not surround the hole.
     bool Bridge(const Polygon& polygon, const HoleData& hole);
     std::optional<Crossing> CastRight(engine::Vec2 from) const;
+    /// Where the edge from that place meets the horizontal line through the point.
+    std::optional<Crossing> Meets(engine::Vec2 from, size_t place) const;
+    /// Whether the crossed edge lies below the ray, touching it at one end.
+    bool IsBelow(const Crossing& crossing, engine::Vec2 from) const;
     size_t FindBridgeEnd(engine::Vec2 from, const Crossing& crossing) const;
+    /// The corner that a ray which crosses an edge within it leads to.
+    engine::Vec2 FindCornerInSight(engine::Vec2 from, const Crossing& crossing) const;
 
     // A place is a position in the outline.
 
