@@ -90,12 +90,58 @@ double AreaWithout(const Outline& hull, const std::vector<Outline>& holes)
     return area;
 }
 
+/// Holes in the cells of a coarse grid whose corners keep mostly to a few rows, on which the outline has corners too:
+/// the ray from a hole then runs through corners and along sides, and several holes end on one row.
+std::pair<Outline, std::vector<Outline>> HolesOnRows(RandomGenerator& random, float step)
+{
+    constexpr int kCells = 4;
+    constexpr int kSide = 10;
+    constexpr int kRows[] = {2, 5, 8};
+    const auto row = [&](int band) {
+        return band * kSide + (random.Range(0, 4) == 0 ? random.Range(1, kSide) : kRows[random.Range(0, 3)]);
+    };
+    const auto at = [step](int x, int y) { return Vec2(static_cast<float>(x), static_cast<float>(y)) * step; };
+
+    // Every row that a hole may keep to has a corner of the outline, right of all holes.
+    constexpr int kRight = kCells * kSide;
+    Outline hull{at(-1, -1), at(kRight, -1)};
+    for (int band = 0; band < kCells; ++band)
+        for (const int y : kRows)
+            hull.push_back(at(kRight + random.Range(0, 4), band * kSide + y));
+    hull.insert(hull.end(), {at(kRight, kRight + 1), at(-1, kRight + 1)});
+
+    std::vector<Outline> holes;
+    for (int cell = 0; cell < kCells * kCells; ++cell) {
+        const int left = cell % kCells * kSide;
+        const int band = cell / kCells;
+        const auto column = [&] { return left + random.Range(1, kSide); };
+        Outline hole;
+        if (random.Range(0, 3) == 0) {
+            const int x0 = column(), x1 = column(), y0 = row(band), y1 = row(band);
+            hole = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
+        } else {
+            hole = {at(column(), row(band)), at(column(), row(band)), at(column(), row(band))};
+        }
+        if (SignedArea(hole) != 0)
+            holes.push_back(hole);
+    }
+    return {hull, holes};
+}
+
 TEST(ShapesTest, EveryHoleIsJoinedToACornerInSight)
 {
-    // The nearest corner above the second hole's right end lies behind the first hole's lower side.
     const Outline square = Square({-10, -10}, 20);
-    const std::vector<Outline> hidden{{{0, 2}, {5, 4.7F}, {6, 5}}, {{-6, -3}, {-4, -2}, {-6, -1}}};
-    EXPECT_NEAR(TriangulatedArea(square, hidden), AreaWithout(square, hidden), 1e-4);
+    const Outline notched{{0, 0}, {20, 0}, {20, 5}, {25, 10}, {20, 15}, {20, 20}, {0, 20}};
+    const std::pair<Outline, std::vector<Outline>> cases[] = {
+        // The nearest corner above the second hole's right end lies behind the first hole's lower side.
+        {square, {{{0, 2}, {5, 4.7F}, {6, 5}}, {{-6, -3}, {-4, -2}, {-6, -1}}}},
+        // On its way to a corner of the outline, the ray from the second hole touches the top of the first.
+        {notched, {{{8, 6}, {10, 6}, {9, 10}}, {{2, 9}, {4, 10}, {2, 11}}}},
+        // ... or runs along its top side.
+        {notched, {{{8, 8}, {10, 8}, {10, 10}, {8, 10}}, {{2, 9}, {4, 10}, {2, 11}}}},
+    };
+    for (const auto& [hull, holes] : cases)
+        EXPECT_NEAR(TriangulatedArea(hull, holes), AreaWithout(hull, holes), 1e-4);
 
     // Thin slivers in the cells of a grid hide one another's corners from many angles.
     RandomGenerator random(14);
@@ -109,6 +155,12 @@ TEST(ShapesTest, EveryHoleIsJoinedToACornerInSight)
                 holes.push_back(sliver);
         }
         ASSERT_NEAR(TriangulatedArea(hull, holes), AreaWithout(hull, holes), 1e-3) << "round " << round;
+    }
+
+    // Whole numbers, and tenths, which are not exact.
+    for (int round = 0; round < 2000; ++round) {
+        const auto [hull, holes] = HolesOnRows(random, round % 2 == 0 ? 1 : 0.1F);
+        ASSERT_NEAR(TriangulatedArea(hull, holes), AreaWithout(hull, holes), 1e-6) << "round " << round;
     }
 }
 
