@@ -7,6 +7,9 @@
 #include "engine/text/letters.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/global_game_settings.h"
+#include "game/frontend/masked_address.h"
+
+#include <limits>
 
 using namespace engine;
 using Brackenloft::Core::MailChimpManager;
@@ -31,13 +34,11 @@ std::string ReasonFor(const HttpResponse& failure)
     return refusal && !refusal->detail.empty() ? refusal->detail : failure.error;
 }
 
-/// Enough for the player to know it again in the log, and for nobody else to write to it: "a…@example.org".
-std::string MaskedAddress(const std::string& address)
+/// Services name addresses in their replies, the player's or others'. Control characters go first, since leaving
+/// them out could join an address, and the cut comes last, since it could part one from its at sign.
+std::string LoggedPartOf(const std::string& reply)
 {
-    const size_t at = std::min(address.rfind('@'), address.size());
-    const Letters name(std::string_view(address).substr(0, at));
-    const std::string first = name.codePoints.empty() ? "" : address.substr(0, name.offsets[1]);
-    return first + "…" + address.substr(at);
+    return OneLineOf(MaskedAddresses(OneLineOf(reply, std::numeric_limits<int>::max())), kMostLoggedBytes);
 }
 
 } // namespace
@@ -105,8 +106,8 @@ void SubscribeForm::OnSubscribed()
 void SubscribeForm::OnFailed(const HttpResponse& response)
 {
     _outcome->SetText(OneLineOf(Translate("News/Error") + ReasonFor(response), kMostShownBytes));
-    Log::Info("{}", response.error);
+    Log::Info("{}", LoggedPartOf(response.error));
     // The reply comes from outside and may be long and hold anything: a start on one line shows who answered.
     if (!response.text.empty())
-        Log::Info("{}", OneLineOf(response.text, kMostLoggedBytes));
+        Log::Info("{}", LoggedPartOf(response.text));
 }

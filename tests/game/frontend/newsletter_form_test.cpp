@@ -94,6 +94,33 @@ TEST_F(NewsletterForm, ShowsTheOutcomeAsOneLineOfPlainText)
               R"({"email_address":"ann@b.c","status":"pending","tags":["Vesk2_Full_Game"]})");
 }
 
+TEST_F(NewsletterForm, TheLogMasksEveryAddressThatAReplyNames)
+{
+    // However a reply writes them, and on every failure that keeps a reply.
+    const std::string cut = R"({"detail": ")" + Repeated("xy ", 159);
+    const std::pair<LoopbackServer::Reply, std::string> cases[] = {
+        {{400, R"({"status": 400, "detail": "someone.private@example.org is already a list member"})"},
+         R"({"status": 400, "detail": "s…@example.org is already a list member"})"},
+        {{400, R"({"detail": "\"Ann.Smith+news@Mail.Example.CO.UK\" and 'ANN@B.C' are one"})"},
+         R"({"detail": "\"A…@Mail.Example.CO.UK\" and '…@B.C' are one"})"},
+        {{400, R"({"detail": "ann\u0040b.c", "instance": "/lists/1/members/ann%40b.c"})"},
+         R"({"detail": "a…@b.c", "instance": "/lists/1/members/a…@b.c"})"},
+        {{400, R"({"detail": "\"ann smith\"@b.c wrote @ noon"})"}, R"({"detail": "\"…@b.c wrote @ noon"})"},
+        {{500, "<p>Write to ann\n@b.c</p>"}, "<p>Write to a…@b.c</p>"},
+        {{200, "<p>Sign in as ann@b.c.</p>"}, "<p>Sign in as a…@b.c.</p>"},
+        // Cut short, the name would lose its at sign.
+        {{400, cut + R"(someone.private@example.org"})"}, cut + "s…@exampl"},
+    };
+    for (const auto& [reply, logged] : cases) {
+        server.ReplyWith(reply);
+        EXPECT_THAT(Outcome(), StartsWith("Error: "));
+        const std::vector<std::string> lines = stage.Log().TakeInfos();
+        EXPECT_THAT(lines, Contains(logged));
+        for (const char* name : {"ann", "ANN", "someone", "Smith"})
+            EXPECT_THAT(lines, Each(Not(HasSubstr(name))));
+    }
+}
+
 TEST_F(NewsletterForm, AfterAFailureTheSameAddressIsSentAgain)
 {
     server.ReplyWith({400, R"({"detail": "Try later"})"});
