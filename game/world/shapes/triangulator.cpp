@@ -105,6 +105,8 @@ std::optional<Triangulator::Crossing> Triangulator::CastRight(Vec2 from) const
     std::optional<Crossing> nearest;
     for (size_t place = 0; place < _vertsInClippedPolygon.size(); ++place) {
         const std::optional<Crossing> crossing = Meets(from, place);
+        // Of the edges that meet the ray at one corner, one that reaches above it is taken, so that the meshes of
+        // shapes whose rays only ever crossed the outline keep their bridges.
         if (crossing && crossing->x >= from.x &&
             (!nearest || crossing->x < nearest->x || (crossing->x == nearest->x && IsBelow(*nearest, from))))
             nearest = crossing;

@@ -40,10 +40,10 @@ private:
     std::optional<Crossing> CastRight(engine::Vec2 from) const;
     /// Where the edge from that place meets the horizontal line through the point.
     std::optional<Crossing> Meets(engine::Vec2 from, size_t place) const;
-    /// Whether the crossed edge lies below the ray, touching it at one end.
+    /// Whether the edge that the ray meets lies below it, touching it at one end.
     bool IsBelow(const Crossing& crossing, engine::Vec2 from) const;
     size_t FindBridgeEnd(engine::Vec2 from, const Crossing& crossing) const;
-    /// The corner that a ray which crosses an edge within it leads to.
+    /// A corner that the ray's start can see, at an end of the edge that the ray meets or nearer.
     engine::Vec2 FindCornerInSight(engine::Vec2 from, const Crossing& crossing) const;
 
     // A place is a position in the outline.
