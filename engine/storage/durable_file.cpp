@@ -11,8 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Hundreds of times the largest save.
-constexpr uintmax_t kLargestFile = 1U << 20U;
 /// A temporary file is named after the file that it will become, and these letters are then made unique.
 constexpr std::string_view kTemporaryMark = ".new.";
 constexpr std::string_view kUniqueLetters = "XXXXXX";
@@ -125,6 +123,8 @@ std::string Read(const fs::path& file)
 
 void Write(const fs::path& file, std::string_view bytes)
 {
+    if (bytes.size() > kLargestFile)
+        throw std::runtime_error(fmt::format("{} bytes would be too large to read back", bytes.size()));
     fs::create_directories(file.parent_path());
     RemoveLeftoversOf(file);
     // A name of its own, so that no leftover of any kind can stand in its way.

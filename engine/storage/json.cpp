@@ -12,29 +12,69 @@ namespace engine {
 namespace {
 
 constexpr float kLargestFloat = std::numeric_limits<float>::max();
+/// Below this many members, going through them all is quicker than an index.
+constexpr size_t kFewestIndexed = 16;
 
 } // namespace
 
 Json::Json() : _value(Members()) {}
 
-Json::Json(Value value) : _value(std::move(value)) {}
+Json::Json(Value value) : _value(std::move(value))
+{
+    if (std::holds_alternative<Members>(_value))
+        KeepEachKeyOnce();
+}
 
 const Json* Json::Find(std::string_view key) const
 {
-    for (const JsonMember& member : As<Members>())
-        if (member.key == key)
-            return &member.value;
-    return nullptr;
+    const std::optional<size_t> position = PositionOf(key);
+    return position ? &As<Members>()[*position].value : nullptr;
+}
+
+std::optional<size_t> Json::PositionOf(std::string_view key) const
+{
+    const Members& members = As<Members>();
+    if (_positions) {
+        const auto found = _positions->find(key);
+        return found != _positions->end() ? std::optional(found->second) : std::nullopt;
+    }
+    const auto found = std::find_if(members.begin(), members.end(), [key](auto& member) { return member.key == key; });
+    return found != members.end() ? std::optional<size_t>(found - members.begin()) : std::nullopt;
 }
 
 void Json::SetMember(std::string_view key, Json value)
 {
     auto& members = std::get<Members>(_value);
-    const auto member = std::find_if(members.begin(), members.end(), [key](auto& other) { return other.key == key; });
-    if (member != members.end())
-        member->value = std::move(value);
-    else
-        members.push_back({std::string(key), std::move(value)});
+    if (const std::optional<size_t> position = PositionOf(key)) {
+        members[*position].value = std::move(value);
+        return;
+    }
+    members.push_back({std::string(key), std::move(value)});
+    if (_positions.use_count() > 1)
+        _positions = std::make_shared<Positions>(*_positions);
+    if (_positions)
+        _positions->emplace(key, members.size() - 1);
+    else if (members.size() >= kFewestIndexed)
+        KeepEachKeyOnce();
+}
+
+/// Also builds the index of a large object.
+void Json::KeepEachKeyOnce()
+{
+    Members& members = std::get<Members>(_value);
+    Positions positions;
+    Members unique;
+    unique.reserve(members.size());
+    for (JsonMember& member : members) {
+        const auto [position, isNew] = positions.try_emplace(member.key, unique.size());
+        if (isNew)
+            unique.push_back(std::move(member));
+        else
+            unique[position->second].value = std::move(member.value);
+    }
+    members = std::move(unique);
+    if (members.size() >= kFewestIndexed)
+        _positions = std::make_shared<Positions>(std::move(positions));
 }
 
 // Spelt out, because the defaulted form sends clang's tools round the nested lists without end.

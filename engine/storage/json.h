@@ -3,9 +3,13 @@
 #include "engine/base/math.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -19,7 +23,8 @@ public:
 
 struct JsonMember;
 
-/// A JSON value. Whole numbers keep all 64 bits, and an object's members their order.
+/// A JSON value. Whole numbers keep all 64 bits, and an object's members their order. An object holds each key once,
+/// and finds one as quickly among thousands of members as among a few.
 class Json {
 public:
     using List = std::vector<Json>;
@@ -28,12 +33,13 @@ public:
 
     /// An object without members.
     Json();
+    /// A key given more than once keeps the place where it came first and the value that came last.
     explicit Json(Value value);
 
     /// Throws a `JsonError` for anything but one value, nested no deeper than is reasonable.
     static Json Parse(std::string_view text);
-    /// On one line, unless an indentation is given.
-    std::string ToText(int indentation = -1) const;
+    /// Compact, and never longer than the text that the value was read from.
+    std::string ToText() const;
 
     const Value& Held() const { return _value; }
 
@@ -68,9 +74,20 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    /// Takes a key as it comes, so that looking one up makes no string of its own.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    /// Where each key of a large object stands among its members. Copies share it until one of them gains a key.
+    using Positions = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+
+    std::optional<size_t> PositionOf(std::string_view key) const;
     void SetMember(std::string_view key, Json value);
+    void KeepEachKeyOnce();
 
     Value _value;
+    std::shared_ptr<Positions> _positions;
 };
 
 struct JsonMember {

@@ -9,14 +9,16 @@ namespace engine {
 namespace {
 
 constexpr int kFormatVersion = 1;
-constexpr int kIndentation = 2;
 
-Json ReadValues(const std::filesystem::path& path)
+Json ValuesOf(std::string_view text)
 {
-    const Json file = Json::Parse(DurableFile::Read(path));
+    const Json file = Json::Parse(text);
     if (const int version = file.Get<int>("version"); version != kFormatVersion)
         throw JsonError(fmt::format("its format version is {}, not {}", version, kFormatVersion));
-    return Json(file.Get<Json>("values").As<Json::Members>());
+    Json values = file.Get<Json>("values");
+    // Throws for anything but an object.
+    std::ignore = values.As<Json::Members>();
+    return values;
 }
 
 bool IsOnDisk(const std::filesystem::path& path)
@@ -33,7 +35,13 @@ void ValueFile::Refresh()
         return;
     try {
         _exists = IsOnDisk(_path);
-        _values = _exists ? ReadValues(_path) : Json();
+        std::optional<std::string> text;
+        if (_exists)
+            text = DurableFile::Read(_path);
+        if (text != _text) {
+            _values = text ? ValuesOf(*text) : Json();
+            _text = std::move(text);
+        }
     } catch (const std::exception& failure) {
         Reject(failure.what());
     }
@@ -78,11 +86,14 @@ void ValueFile::Commit()
         return;
     try {
         MoveRejectedAside();
-        const Json file = Json().Set("version", kFormatVersion).Set("values", _values);
-        if (_exists)
-            DurableFile::Write(_path, file.ToText(kIndentation) + '\n');
-        else
+        std::optional<std::string> text;
+        if (_exists) {
+            text = fmt::format(R"({{"version":{},"values":{}}})", kFormatVersion, _values.ToText());
+            DurableFile::Write(_path, *text);
+        } else {
             DurableFile::Delete(_path);
+        }
+        _text = std::move(text);
         _differsFromDisk = false;
     } catch (const std::exception& failure) {
         Log::Error("cannot {} {}: {}", _exists ? "write" : "delete", _path.string(), failure.what());
@@ -101,6 +112,7 @@ void ValueFile::Reject(std::string_view reason)
 {
     const bool previousWasTried = std::exchange(_isRejected, true);
     _values = Json();
+    _text.reset();
     _differsFromDisk = false;
     _exists = !previousWasTried && TakePrevious();
     std::string outcome = "it is set aside";
@@ -116,7 +128,7 @@ void ValueFile::Reject(std::string_view reason)
 bool ValueFile::TakePrevious()
 {
     try {
-        _values = ReadValues(DurableFile::PreviousOf(_path));
+        _values = ValuesOf(DurableFile::Read(DurableFile::PreviousOf(_path)));
         return true;
     } catch (const std::exception&) {
         return false;

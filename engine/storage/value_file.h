@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -45,6 +46,8 @@ private:
 
     std::filesystem::path _path;
     Json _values;
+    /// The file as it was last read or written, so that one that has not changed is not parsed again.
+    std::optional<std::string> _text;
     bool _exists = false;
     bool _differsFromDisk = false;
     /// The file on disk is unusable and could not be moved yet. Until it is, nothing may replace it.

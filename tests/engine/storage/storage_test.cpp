@@ -4,6 +4,7 @@
 #include "tests/support/stage.h"
 
 #include <cfloat>
+#include <ctime>
 #include <fstream>
 
 namespace test {
@@ -150,12 +151,118 @@ TEST_F(Storage, SavesGetThroughWhateverIsLeftInTheWayAndWriteNothingOutsideTheFo
         SavePair(2);
         SavePair(3);
         EXPECT_THAT(stage.Log().TakeErrors(), IsEmpty());
-        EXPECT_THAT(Bytes("a.ksv.previous"), HasSubstr(R"("first": 2)"));
+        EXPECT_THAT(Bytes("a.ksv.previous"), HasSubstr(R"("first":2)"));
         EXPECT_FALSE(fs::exists(PathOf("a.ksv.new.Cut0ff")));
         stage.Restart();
         EXPECT_THAT(LoadPair(), Pair(3, 3));
     }
     EXPECT_THAT(ReadFiles(outside.Path()), ElementsAre(Pair("elsewhere", "not the game's")));
+}
+
+/// A save file of one kind of content, its members made by `member` from their numbers until the next would take
+/// the file over `size` bytes. The spaces are as an earlier version of the game wrote them.
+std::string FileOf(size_t size, const std::function<std::string(int)>& member)
+{
+    constexpr std::string_view kStart = R"({"version": 1, "values": {)";
+    constexpr std::string_view kEnd = "}}";
+    std::string text(kStart);
+    for (int number = 0;; ++number) {
+        const std::string next = (number > 0 ? ", " : "") + member(number);
+        if (text.size() + next.size() + kEnd.size() > size)
+            return text += kEnd;
+        text += next;
+    }
+}
+
+std::string Times(int count, std::string_view piece)
+{
+    return fmt::format("{}", fmt::join(std::vector(count, piece), ""));
+}
+
+/// Whatever can be read must be small enough to be written back, and no kind of content may cost more than its size.
+const std::pair<const char*, std::function<std::string(int)>> kContents[] = {
+    {"many small members", [](int number) { return fmt::format(R"("{}": 1)", number); }},
+    {"a few huge ones", [](int number) { return fmt::format(R"("{}": "{}")", number, std::string(100'000, 'x')); }},
+    {"long keys", [](int number) { return fmt::format(R"("{}{}": true)", number, std::string(5'000, 'k')); }},
+    {"deep values", [](int number) { return fmt::format(R"("{}": {}0{})", number, Times(30, "[0,"), Times(30, "]")); }},
+    {"escapes", [](int number) { return fmt::format(R"("{}\n": "{}")", number, Times(50, R"(\"\\\n\u0001)")); }},
+    {"other scripts", [](int number) { return fmt::format(R"("{}é": "{}")", number, Times(50, "é漢🙂")); }},
+    {"numbers of every form",
+     [](int number) { return fmt::format(R"("{}": [1e5, -0.0, 5E-324, 18446744073709551616, 1E+2])", number); }},
+};
+
+/// Leaves room for the key that is saved in play.
+constexpr size_t kNearlyFull = DurableFile::kLargestFile - 100;
+
+TEST_F(Storage, AFileAsLargeAsCanBeReadIsKeptWholeAndWrittenBackSmallEnoughToBeReadAgain)
+{
+    for (const auto& [content, member] : kContents) {
+        const std::string text = FileOf(kNearlyFull, member);
+        std::ofstream(PathOf("a.ksv")) << text;
+        SavePair(1);
+        EXPECT_LE(Bytes("a.ksv").size(), DurableFile::kLargestFile) << content;
+
+        stage.Restart();
+        EXPECT_THAT(LoadPair(), Pair(1, 1)) << content;
+        Json expected = Json::Parse(text).Get<Json>("values");
+        expected.Set("first", 1).Set("second", 1);
+        EXPECT_EQ(Json::Parse(Bytes("a.ksv")).Get<Json>("values"), expected) << content;
+        EXPECT_THAT(stage.Log().TakeErrors(), IsEmpty()) << content;
+    }
+}
+
+TEST_F(Storage, ReadingKeepingAndWritingAFileCostsTimeInProportionToItsSize)
+{
+    // The time that the processor gives the test, and not what others running beside it or the disk take.
+    const auto secondsFor = [this](const std::string& text) {
+        double fewest = INFINITY;
+        for (int round = 0; round < 3; ++round) {
+            std::ofstream(PathOf("a.ksv")) << text;
+            timespec start{};
+            timespec end{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+            SavePair(round);
+            LoadPair();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+            fewest = std::min(fewest, static_cast<double>(end.tv_sec - start.tv_sec) +
+                                          static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9);
+        }
+        return fewest;
+    };
+    for (const auto& [content, member] : kContents) {
+        const std::string small = FileOf(kNearlyFull / 8, member);
+        const std::string large = FileOf(kNearlyFull, member);
+        const double growth = secondsFor(large) / secondsFor(small);
+        const double sizes = static_cast<double>(large.size()) / static_cast<double>(small.size());
+        // About eight if the time grows as the size does, and 64 if it grows as its square, as when each member
+        // was looked up among all the others.
+        EXPECT_LT(growth, 2.5 * sizes) << content << ": " << sizes << " times the size";
+    }
+}
+
+TEST_F(Storage, AFileThatWouldGrowTooLargeToReadIsNotWrittenAndPlayGoesOnFromMemory)
+{
+    const std::string huge(DurableFile::kLargestFile, 'x');
+    SavePair(1);
+    Preferences::Get().SetInt("volume", 1);
+    stage.Step();
+    const Files before = ReadFiles(stage.DataFolder());
+
+    Store().WriteGroup("a.ksv", [&huge] {
+        Store().Save("first", 2);
+        Store().Save("huge", huge);
+    });
+    Preferences::Get().SetString("huge", huge);
+    stage.StepFor(1);
+    EXPECT_THAT(stage.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("a.ksv"), HasSubstr("too large")),
+                                                      AllOf(HasSubstr("preferences.json"), HasSubstr("too large"))));
+    EXPECT_EQ(ReadFiles(stage.DataFolder()), before);
+    EXPECT_EQ(LoadPair().first, 2);
+    EXPECT_EQ(Preferences::Get().GetString("huge"), huge);
+
+    stage.Restart();
+    EXPECT_THAT(LoadPair(), Pair(1, 1));
+    EXPECT_EQ(Preferences::Get().GetInt("volume"), 1);
 }
 
 TEST_F(Storage, NamesCannotLeaveTheFolder)

@@ -1,6 +1,9 @@
+#include "engine/storage/durable_file.h"
 #include "engine/storage/save_store.h"
 #include "game/frontend/global_game_settings.h"
 #include "tests/game/flow/flow_fixture.h"
+
+#include <chrono>
 
 namespace test {
 namespace {
@@ -168,6 +171,40 @@ TEST_F(Saving, AStoredIndexOutsideTheListFallsBackToItsDefault)
         WriteFile("Global.ksv", members);
         EXPECT_EQ(Continue(), "Intro");
         EXPECT_THAT(stage.Log().TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("not in the levels list"))));
+    }
+}
+
+TEST_F(Saving, FilesAsLargeAsCanBeReadArePlayedQuicklyAndComeBackWhole)
+{
+    // Flags that the game knows nothing of bring one file at a time to a few kilobytes under the limit.
+    const auto padded = [](std::string members) {
+        for (int number = 0; members.size() < DurableFile::kLargestFile - 4'096; ++number)
+            members += fmt::format(R"(, "{}": true)", number);
+        return members;
+    };
+    for (const std::string file : {"Global.ksv", "Intro.ksv", "preferences.json"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string global = R"("UnlockedLevelIndex": 0)";
+        const std::string level = R"("lamp": true)";
+        const std::string preferences = R"("musicVolume": 0.25)";
+        WriteFile("Global.ksv", file == "Global.ksv" ? padded(global) : global);
+        WriteFile("Intro.ksv", file == "Intro.ksv" ? padded(level) : level);
+        WriteFile("preferences.json", file == "preferences.json" ? padded(preferences) : preferences);
+        QuitAndStart();
+        EXPECT_EQ(Continue(), "Intro") << file;
+        Stage::Object("Crow").SetActive(false);
+        QuitAndStart();
+
+        EXPECT_LE(std::filesystem::file_size(stage.DataFolder() / file), DurableFile::kLargestFile) << file;
+        EXPECT_TRUE(Json::Parse(DurableFile::Read(stage.DataFolder() / file)).Get<Json>("values").Get("0", false))
+            << "what the game does not know is kept in " << file;
+        EXPECT_EQ(Continue(), "Intro") << file;
+        EXPECT_TRUE(IsLampOn() && !Stage::Object("Crow").IsActiveSelf()) << file;
+        EXPECT_EQ(GlobalGameSettings::Instance().MusicVolume(), 0.25F) << file;
+        EXPECT_THAT(ReadFiles(stage.DataFolder()), Each(testing::Key(Not(HasSubstr("aside"))))) << file;
+        // Several seconds to each read and write when the time grew as the square of the members.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << file;
+        QuitAndStart();
     }
 }
 
