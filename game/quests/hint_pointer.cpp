@@ -13,12 +13,14 @@ void HintPointer::Describe(Type<HintPointer>& type)
         .Field("_margin", &HintPointer::_margin);
 }
 
+// Cameras move after this, so the arrow stands where the marker was seen a frame before, a few pixels off at most. It
+// cannot leave the screen for that, since its canvas keeps to the view of this frame.
 void HintPointer::OnLateUpdate()
 {
     SceneObject& arrow = _arrow->Owner();
     const Ref<Canvas> canvas = arrow.GetComponentInParent<Canvas>();
     const Ref<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
-    if (!camera) {
+    if (!camera) { // nothing is seen, so nothing is out of view
         arrow.SetActive(false);
         return;
     }
