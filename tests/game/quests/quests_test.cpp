@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/content_files.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/audio/sound_ids.h"
 #include "game/frontend/global_game_settings.h"
 #include "game/world/level/hole.h"
@@ -179,6 +180,22 @@ TEST_F(Quests, HintsMarkWhatIsLeftInThisPainting)
     Tap("HintsSwitch");
     Tap("Hint");
     EXPECT_TRUE(PopupService::instance()->ActivePopup);
+}
+
+TEST_F(Quests, AHintAtAnObjectOutOfViewPointsTheWayToIt)
+{
+    Enter({.field = R"(Afar: {position: [-20, 0], children: {Kite: {template: templates/quests/hidden_object,
+                                                              with: {part: intro/dunes/kite, kind: easel}}}},
+                       Tear: {Hole: {guid2: tear, _objectsHiddenByHole: [Kite]}},)"});
+    TapGiver();
+    FindEasels();
+    Tap("Hint");
+    Stage::SaveShot("quest_hint_afar");
+    ASSERT_EQ(HintMarker()->Position(), Stage::Object("Kite").Position());
+    const SceneObject& arrow = Stage::Object("hint_marker/Pointer/Arrow");
+    ASSERT_TRUE(arrow.IsActiveInHierarchy());
+    EXPECT_LT(ScreenPointOf(arrow).x, 100) << "at the left edge";
+    EXPECT_EQ(arrow.GetComponent<Image>()->GetColor().g, 0) << "red, as the ring: it is behind the tear";
 }
 
 TEST_F(Quests, WithoutAnActivePaintingThereIsNothingToHintAt)
