@@ -73,7 +73,13 @@ void NativeDevices::Take(const Raw::MouseMove& move)
     if (!Listens(_mouse))
         return;
     // Until the first report nobody knows where the mouse is, so that one is no movement.
-    if (std::exchange(_hasMouseMoved, true))
+    const bool hasMovedBefore = std::exchange(_hasMouseMoved, true);
+    if (!move.isMovement) {
+        // Not reported, so that a player on a pad or a screen keeps that as the device in use.
+        _mouse.Write(Mouse::kPosition, move.position);
+        return;
+    }
+    if (hasMovedBefore)
         _mouse.Write(Mouse::kDelta, _mouse.Delta() + move.position - _mouse.Position());
     Report(_mouse, Mouse::kPosition, move.position);
 }

@@ -11,6 +11,9 @@ namespace engine::Raw {
 
 struct MouseMove {
     Vec2 position{};
+    /// False where the window changed under a pointer that stood still: the mouse then stands elsewhere on the screen,
+    /// but nobody used it.
+    bool isMovement = true;
 };
 
 struct MousePress {

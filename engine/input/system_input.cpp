@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -128,7 +130,7 @@ void QueueTouch(const SDL_TouchFingerEvent& event, Raw::TouchPhase phase)
 
 } // namespace
 
-SystemInput::SystemInput()
+SystemInput::SystemInput() : _reshapes(Screen::Reshapes())
 {
     if (Window::Get().IsOnDisplay() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning("gamepads are not available: {}", SDL_GetError());
@@ -137,6 +139,11 @@ SystemInput::SystemInput()
 void SystemInput::Pump()
 {
     Window::Get().PumpEvents([this](const SDL_Event& event) { Translate(event); });
+    // The system tells of the pointer only when it moves, and a window that changes shape under it does not move it.
+    const int reshapes = Screen::Reshapes();
+    if (std::exchange(_reshapes, reshapes) != reshapes)
+        if (const std::optional<Vec2> pointer = Screen::PointerPosition())
+            Input::Queue(Raw::MouseMove{.position = *pointer, .isMovement = false});
 }
 
 void SystemInput::Translate(const SDL_Event& event)

@@ -27,6 +27,8 @@ private:
     void PressPadButton(int pad, int button, bool isDown);
 
     std::map<int, PadVectors> _pads;
+    /// The screen's count of changes of shape when the pointer was last looked for.
+    int _reshapes;
 };
 
 } // namespace engine

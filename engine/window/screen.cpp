@@ -1,10 +1,12 @@
 #include "engine/window/screen.h"
 
 #include "engine/base/log.h"
-#include "engine/window/native_size.h"
+#include "engine/window/native_window.h"
 #include "engine/window/window.h"
 
 #include <SDL.h>
+
+#include <utility>
 
 namespace engine {
 namespace {
@@ -59,6 +61,14 @@ void MakeFullScreen(SDL_Window* window, Resolution resolution)
                               SDL_SetWindowDisplayMode(window, &nearest) == 0;
     if (SDL_SetWindowFullscreen(window, switchesMode ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning("cannot go full screen: {}", SDL_GetError());
+}
+
+/// Where SDL's last events left the pointer, which is the best there is where the display server cannot be asked.
+Vec2Int LastReportedPointerPoint()
+{
+    Vec2Int point{};
+    SDL_GetMouseState(&point.x, &point.y);
+    return point;
 }
 
 } // namespace
@@ -147,17 +157,35 @@ void Screen::WarpCursor(Vec2 point)
     SDL_WarpMouseInWindow(Get()._window, windowPoint.x, windowPoint.y);
 }
 
+std::optional<Vec2> Screen::PointerPosition()
+{
+    SDL_Window* window = Get()._window;
+    if (window == nullptr)
+        return std::nullopt;
+    const Vec2 position = Get().FromWindowPoint(NativePointerPoint(window).value_or(LastReportedPointerPoint()));
+    const bool isOnWindow =
+        glm::all(glm::greaterThanEqual(position, Vec2(0))) && glm::all(glm::lessThan(position, Vec2(Size())));
+    return isOnWindow ? std::optional(position) : std::nullopt;
+}
+
 void Screen::Measure()
 {
     Vec2Int pixels{};
     Vec2Int points{};
+    Vec2Int place{};
     SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
     SDL_GetWindowSize(_window, &points.x, &points.y);
+    SDL_GetWindowPosition(_window, &place.x, &place.y);
     // Asked every frame rather than on window events: SDL drops a resize to the size that it wrongly holds already.
     // Where SDL is wrong about the size, it is wrong about both alike, and the pointer's positions are the system's.
+    const Vec2Int oldSize = _size;
+    const Vec2Int oldPlace = std::exchange(_place, place);
+    const WindowMode oldMode = _mode;
     _pixelsPerPoint = Vec2(glm::max(pixels, 1)) / Vec2(glm::max(points, 1));
     NoteSize(NativeWindowSize(_window).value_or(pixels));
     _mode = CoversDisplay(_window, Vec2(_size) / _pixelsPerPoint) ? WindowMode::FullScreen : WindowMode::Windowed;
+    if (_size != oldSize || _place != oldPlace || _mode != oldMode)
+        ++_reshapes;
 }
 
 Vec2 Screen::FromWindowPoint(Vec2 point) const

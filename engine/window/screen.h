@@ -56,6 +56,13 @@ public:
     static void SetCursorVisible(bool visible);
     /// Moves the system's cursor to a screen point.
     static void WarpCursor(Vec2 point);
+    /// Where the system's pointer is at this moment, asked of the system rather than told by its events; empty without
+    /// a display and while the pointer is off the window.
+    static std::optional<Vec2> PointerPosition();
+
+    /// Counts the times that the window was found resized, moved or switched between window and full screen, by
+    /// whoever did it. A pointer that stood still may then stand on another screen point.
+    static int Reshapes() { return Get()._reshapes; }
 
     static bool HasFocus() { return Get()._hasFocus; }
 
@@ -72,6 +79,9 @@ private:
     /// Null without a display.
     SDL_Window* _window = nullptr;
     Vec2Int _size{1};
+    /// Of the window's top left on the desktop, in points.
+    Vec2Int _place{0};
+    int _reshapes = 0;
     Vec2 _pixelsPerPoint{1};
     Resolution _standInResolution;
     WindowMode _mode;

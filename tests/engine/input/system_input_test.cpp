@@ -67,5 +67,30 @@ TEST(SystemInput, KeysMouseAndTouchesArriveInScreenPointsUntilFocusIsLost)
     EXPECT_FALSE(Screen::HasFocus() || Poll::IsHeld(Key::Q) || Poll::IsHeld(MouseButton::Left));
 }
 
+TEST(SystemInput, AWindowThatChangesShapeFindsThePointerThatStoodStillWithoutTellingOfUse)
+{
+    Stage stage(InASmallWindow);
+    SDL_Window* window = Window::Get().Handle();
+    SDL_WarpMouseInWindow(window, 10, 20);
+    stage.Step();
+    ASSERT_EQ(Mouse::Current()->Position(), Vec2(10.5F, 79.5F));
+    Push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 7, .x = 0.5F, .y = 0.5F}});
+    stage.Step();
+
+    // As a window manager would, with the pointer where the system alone knows it: on a real display a window that
+    // moves or grows under the pointer sends no movement.
+    SDL_WarpMouseInWindow(window, 150, 50);
+    SDL_FlushEvent(SDL_MOUSEMOTION);
+    SDL_SetWindowSize(window, 400, 300);
+    stage.Step();
+    EXPECT_EQ(Mouse::Current()->Position(), Vec2(150.5F, 249.5F));
+    EXPECT_EQ(Mouse::Current()->Delta(), Vec2(0));
+    EXPECT_EQ(Pointer::Current(), Touchscreen::Current()) << "the finger is still the pointer in use";
+
+    Screen::SetResolution(Screen::CurrentResolution(), WindowMode::FullScreen);
+    stage.Step();
+    EXPECT_EQ(Mouse::Current()->Position(), Vec2(150.5F, static_cast<float>(Screen::Height()) - 50.5F));
+}
+
 } // namespace
 } // namespace test

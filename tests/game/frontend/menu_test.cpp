@@ -12,6 +12,8 @@
 #include "game/frontend/option_menu.h"
 #include "tests/game/frontend/menu_fixture.h"
 
+#include <SDL.h>
+
 namespace test {
 namespace {
 
@@ -195,6 +197,31 @@ TEST(MenuAtAStartSize, KeepsThatSizeAndTheBoxShowsTheWindow)
     Screen::SetResolution({1280, 720}, WindowMode::FullScreen);
     stage.Step();
     EXPECT_FALSE(Stage::Get<BLToggle>("Windowed").IsOn());
+}
+
+TEST(MenuOnADisplay, TheHandIsUnderThePointerAsSoonAsTheWindowBoxHasChangedTheMode)
+{
+    Stage stage(OnOffScreenDisplay);
+    stage.Start();
+    GlobalGameSettings::Instance().HandCursorEnabled->SetValue(true);
+    ClickOn(stage, "ToOptions");
+    stage.StepFor(1);
+    // Where the system has the pointer. Off screen it stays on the same window point, which the new size moves.
+    const auto pointer = [] {
+        Vec2Int point{};
+        SDL_GetMouseState(&point.x, &point.y);
+        return Vec2(point.x, Screen::Height() - point.y) + Vec2(0.5F, -0.5F);
+    };
+
+    for (const WindowMode mode : {WindowMode::Windowed, WindowMode::FullScreen}) {
+        Screen::WarpCursor(ScreenPointOf("Windowed"));
+        ClickOn(stage, "Windowed");
+        const Vec2 clicked = Mouse::Current()->Position();
+        stage.Step();
+        ASSERT_EQ(Screen::Mode(), mode);
+        ASSERT_GT(glm::distance(clicked, pointer()), 10) << "the change of size must move the pointer's screen point";
+        EXPECT_THAT(Vec2(Stage::Object("HandCursor/Hand").Position()), IsNear(pointer()));
+    }
 }
 
 TEST_F(Menu, AKioskThatIsLeftAloneStartsOver)

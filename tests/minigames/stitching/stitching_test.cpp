@@ -1,3 +1,4 @@
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/scene_loader.h"
 #include "game/audio/sound_ids.h"
 #include "game/flow/game_manager.h"
@@ -90,21 +91,38 @@ protected:
         }
     }
 
+    /// Whether two pictures' boxes overlap in the plane of the cloth.
+    static bool Overlaps(const Renderer& part, const Bounds& other)
+    {
+        const Bounds bounds = part.WorldBounds();
+        return glm::all(
+            glm::lessThan(Vec2(glm::abs(bounds.center - other.center)), Vec2(bounds.extents + other.extents)));
+    }
+
     /// At its largest, the tick that praises the last win leaves the next puzzle in view.
     void ExpectTheTickBeside(const OneStrokePuzzle& next)
     {
         stage.StepFor(0.1F);
         Stage::SaveShot("stitching_praise");
         const Bounds tick = Stage::Get<SpriteRenderer>("Praise").WorldBounds();
-        const auto overlaps = [&tick](const Renderer& part) {
-            const Bounds bounds = part.WorldBounds();
-            return glm::all(
-                glm::lessThan(Vec2(glm::abs(bounds.center - tick.center)), Vec2(bounds.extents + tick.extents)));
-        };
         for (const Ref<Node>& hole : next.Nodes())
-            EXPECT_FALSE(overlaps(*hole->GetComponent<SpriteRenderer>())) << hole->Owner().Name();
+            EXPECT_FALSE(Overlaps(*hole->GetComponent<SpriteRenderer>(), tick)) << hole->Owner().Name();
         for (const Ref<LineRenderer>& seam : next.PuzzleLines())
-            EXPECT_FALSE(overlaps(*seam)) << seam->Owner().Name();
+            EXPECT_FALSE(Overlaps(*seam, tick)) << seam->Owner().Name();
+    }
+
+    /// The whole picture of the resting needle, thread and all, keeps off every hole's picture and off the circle
+    /// that a press must land in.
+    static void ExpectTheNeedleClearOf(const OneStrokePuzzle& puzzle)
+    {
+        const Bounds needle = Stage::Get<SpriteRenderer>("Needle").WorldBounds();
+        for (const Ref<Node>& hole : puzzle.Nodes()) {
+            const Vec2 centre = hole->Owner().Position();
+            const Vec2 nearest = glm::clamp(centre, Vec2(needle.Min()), Vec2(needle.Max()));
+            EXPECT_FALSE(hole->GetComponent<CircleCollider2D>()->OverlapPoint(nearest)) << hole->Owner().Name();
+            for (const Ref<SpriteRenderer>& picture : hole->Owner().GetComponentsInChildren<SpriteRenderer>())
+                EXPECT_FALSE(Overlaps(*picture, needle)) << picture->Owner().Path();
+        }
     }
 
     Stage stage;
@@ -112,7 +130,7 @@ protected:
     TouchHand finger{stage};
 };
 
-TEST_F(Stitching, EveryPuzzleIsSymmetricClearAndCanBeSewn)
+TEST_F(Stitching, EveryPuzzleIsSymmetricClearOfTheNeedleAndCanBeSewn)
 {
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         Enter(difficulty);
@@ -120,6 +138,7 @@ TEST_F(Stitching, EveryPuzzleIsSymmetricClearAndCanBeSewn)
         for (; IsShowing("Reset Button") && sewn <= 3; ++sewn) {
             SCOPED_TRACE(Puzzle().Owner().Name());
             ExpectFair(Puzzle());
+            ExpectTheNeedleClearOf(Puzzle());
             ASSERT_THAT(FindStroke(Puzzle()), testing::Not(IsEmpty()));
             StitchPuzzle(mouse);
             if (IsShowing("Reset Button"))
@@ -210,6 +229,7 @@ TEST_F(Stitching, UndoAndResetLeadOutOfADeadEnd)
 {
     for (Hand* hand : std::initializer_list<Hand*>{&mouse, &finger}) {
         EnterWithFirstPuzzle(kFlag);
+        const Vec3 rest = Stage::Object("Needle").Position();
         EXPECT_FALSE(IsShowing("Undo Button"));
 
         Drag(*hand, {Hole(1), Hole(0), {-3, -2, 0}});
@@ -231,6 +251,7 @@ TEST_F(Stitching, UndoAndResetLeadOutOfADeadEnd)
         hand->Tap(ScreenPointOf("Reset Button"));
         hand->Step();
         EXPECT_THAT(Patched(), IsEmpty());
+        EXPECT_EQ(Stage::Object("Needle").Position(), rest) << "where every puzzle is checked to leave it clear";
 
         const Ref<OneStrokePuzzle> first = Puzzle();
         Drag(*hand, {Hole(0), Hole(1), Hole(3), Hole(2), Hole(1)});
