@@ -4,6 +4,8 @@
 #include "engine/window/screen.h"
 #include "game/frontend/global_game_settings.h"
 
+#include <utility>
+
 using namespace engine;
 
 void BLVirtualMouseInput::Describe(Type<BLVirtualMouseInput>& type)
@@ -48,8 +50,9 @@ void BLVirtualMouseInput::OnEnabled()
         m_VirtualMouse = std::make_unique<Mouse>("VirtualMouse");
     Input::AddDevice(*m_VirtualMouse);
 
+    _screenSize = Screen::Size();
     if (m_CursorTransform) {
-        m_VirtualMouse->Write(Mouse::kPosition, Vec2(Screen::Size()) / 2.0F);
+        m_VirtualMouse->Write(Mouse::kPosition, _screenSize / 2.0F);
         if (m_SystemMouse)
             Screen::WarpCursor(m_VirtualMouse->Position());
     }
@@ -147,6 +150,7 @@ void BLVirtualMouseInput::GiveBackHardwareCursor()
 
 void BLVirtualMouseInput::UpdateMotion()
 {
+    KeepPlaceOnResizedScreen();
     if (!m_StickAction.Action())
         return;
     if (const Vec2 stick = m_StickAction.Action()->ReadVector(); stick == Vec2(0)) {
@@ -176,9 +180,23 @@ void BLVirtualMouseInput::MoveBy(Vec2 motion)
     const Vec2 wanted = m_VirtualMouse->Position() + motion;
     const float lowest = _bottomScreenOffsetPercentage / 100 * screen.y;
     const Vec2 position{Clamp(wanted.x, 0.0F, screen.x), Clamp(wanted.y, lowest, screen.y)};
-    m_VirtualMouse->Write(Mouse::kPosition, position);
     m_VirtualMouse->Write(Mouse::kDelta, motion);
+    PlaceAt(position);
+}
 
+// A window that changes size or mode under a still stick would leave the pointer on another spot of the picture, or
+// off the window altogether, until the stick moved again.
+void BLVirtualMouseInput::KeepPlaceOnResizedScreen()
+{
+    const Vec2 screen = Screen::Size();
+    const Vec2 old = std::exchange(_screenSize, screen);
+    if (screen != old)
+        PlaceAt(m_VirtualMouse->Position() * screen / glm::max(old, 1.0F));
+}
+
+void BLVirtualMouseInput::PlaceAt(Vec2 position)
+{
+    m_VirtualMouse->Write(Mouse::kPosition, position);
     if (m_SystemMouse) {
         Screen::WarpCursor(position);
     } else if (m_CursorTransform) {

@@ -63,6 +63,9 @@ private:
     void UpdateMotion();
     void RampUp();
     void MoveBy(engine::Vec2 motion);
+    void KeepPlaceOnResizedScreen();
+    /// Puts the pointer there, and with it the cursor object or the system's cursor.
+    void PlaceAt(engine::Vec2 position);
 
     CursorMode m_CursorMode = CursorMode::SoftwareCursor;
     engine::Ref<engine::SceneObject> m_CursorTransform;
@@ -88,4 +91,6 @@ private:
     float _cursorSpeed = 0.1F;
     float _cursorInterpolation = 0;
     float _cursorMaxSpeedStart = 0;
+    /// The screen's size when the pointer was last placed on it.
+    engine::Vec2 _screenSize{0};
 };

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/window/screen.h"
 #include "game/input/bl_virtual_mouse_input.h"
 #include "tests/support/feed.h"
 
@@ -101,6 +103,27 @@ TEST_F(VirtualMouse, AReplacedActionHandsItsButtonOver)
     Feed::PadDown(PadControl::Start);
     stage.Step();
     EXPECT_TRUE(mouse->Press().IsPressed());
+}
+
+TEST_F(VirtualMouse, KeepsItsPlaceInTheWindowWhenTheWindowChangesSizeUnderAStillStick)
+{
+    Feed::PadStick({1, 1});
+    stage.StepFor(0.6F);
+    Feed::PadStick({0, 0});
+    stage.Step();
+    const Vec2 share = mouse->Position() / Vec2(Screen::Size());
+    ASSERT_GT(mouse->Position().x, 640) << "where the smaller window below would lose it";
+    Feed::MouseMove({1, 1});
+    stage.Step();
+
+    for (const Vec2Int window : {Vec2Int(640, 480), Vec2Int(1920, 1080)}) {
+        Feed::Resize(window);
+        stage.Step();
+        EXPECT_THAT(mouse->Position(), IsNear(share * Vec2(window))) << window.x << " x " << window.y;
+        EXPECT_THAT(Stage::Object("Cursor").Position(),
+                    IsNear(Camera::Main()->ScreenToWorldPoint({mouse->Position(), 10})));
+        EXPECT_TRUE(Pointer::Current()->IsNative()) << "the system's mouse is still the one in use";
+    }
 }
 
 TEST_F(VirtualMouse, TakesTheSystemMouseOverOnlyInHardwareModeAndOnlyIfThereIsOne)
