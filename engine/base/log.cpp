@@ -1,5 +1,9 @@
 #include "engine/base/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -12,6 +16,8 @@ std::mutex g_mutex;
 Sink g_sink;
 bool g_isHeld = false;
 std::vector<std::string> g_heldLines;
+/// Taken before anything can mute stderr, for the last line of a program that ends in a hurry.
+const int g_firstStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
 
 std::string_view Prefix(Level level)
 {
@@ -20,6 +26,11 @@ std::string_view Prefix(Level level)
 
 } // namespace
 
+std::string Line(Level level, std::string_view message)
+{
+    return fmt::format("{}{}\n", Prefix(level), message);
+}
+
 void Write(Level level, std::string_view message)
 {
     const std::scoped_lock lock(g_mutex);
@@ -27,11 +38,27 @@ void Write(Level level, std::string_view message)
         g_sink(level, message);
         return;
     }
-    std::string line = fmt::format("{}{}\n", Prefix(level), message);
+    std::string line = Line(level, message);
     if (g_isHeld)
         g_heldLines.push_back(std::move(line));
     else
         std::fputs(line.c_str(), stderr);
+}
+
+void WriteLastLine(std::string_view line) noexcept
+{
+    // A reader that has stopped, or a terminal on hold, must not keep the program from ending.
+    const int flags = fcntl(g_firstStderr, F_GETFL);
+    if (flags != -1)
+        fcntl(g_firstStderr, F_SETFL, flags | O_NONBLOCK);
+    while (!line.empty()) {
+        const ssize_t written = write(g_firstStderr, line.data(), line.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        line.remove_prefix(static_cast<size_t>(written));
+    }
 }
 
 void Redirect(Sink sink)
