@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include "engine/base/utf8.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,6 +26,31 @@ std::string_view Prefix(Level level)
     return level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
 }
 
+bool IsControl(char32_t value)
+{
+    constexpr char32_t kDelete = 0x7F;
+    constexpr char32_t kLastControl = 0x9F;
+    return (value < ' ' && value != '\n' && value != '\t') || (value >= kDelete && value <= kLastControl);
+}
+
+/// What came from outside, such as a damaged file, may hold bytes that are not UTF-8, or that a terminal would obey.
+std::string Escaped(std::string_view message)
+{
+    std::string text;
+    text.reserve(message.size());
+    while (!message.empty()) {
+        const auto [value, length] = DecodeFirstCodePoint(message);
+        const std::string_view bytes = message.substr(0, length);
+        if (value && !IsControl(*value))
+            text += bytes;
+        else
+            for (const char byte : bytes)
+                text += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        message.remove_prefix(length);
+    }
+    return text;
+}
+
 } // namespace
 
 std::string Line(Level level, std::string_view message)
@@ -33,12 +60,13 @@ std::string Line(Level level, std::string_view message)
 
 void Write(Level level, std::string_view message)
 {
+    const std::string text = Escaped(message);
     const std::scoped_lock lock(g_mutex);
     if (g_sink) {
-        g_sink(level, message);
+        g_sink(level, text);
         return;
     }
-    std::string line = Line(level, message);
+    std::string line = Line(level, text);
     if (g_isHeld)
         g_heldLines.push_back(std::move(line));
     else

@@ -12,6 +12,8 @@ namespace engine::Log {
 enum class Level { Info, Warning, Error };
 using Sink = std::function<void(Level, std::string_view)>;
 
+/// Bytes that are not UTF-8, and control characters other than line feeds and tabs, are written escaped, as `\x8c`:
+/// messages often quote damaged files.
 void Write(Level level, std::string_view message);
 
 /// The line that stderr gets for a message, for `WriteLastLine`.
