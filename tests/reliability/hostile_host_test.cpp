@@ -34,8 +34,8 @@ protected:
         EXPECT_THAT(Run("--size 64x64 --frames 0"), RanCleanly());
     }
 
-    /// Sends the first signal when the game runs, or once `isWaiting` says so, and then maybe a later one, from which
-    /// `ending` is timed.
+    /// Sends the signal when the game runs, or once `isWaiting` says so, and maybe again later. `Ending` is timed from
+    /// the last one.
     WhenRunning Signals(int signal, bool andALaterOne, const std::function<bool(pid_t)>& isWaiting = {})
     {
         return [=, this](pid_t process) {
@@ -52,7 +52,7 @@ protected:
         };
     }
 
-    /// Ends the run at the first number of threads with which the game plays, and gives that number.
+    /// Runs the game with ever more threads until it plays, and gives that number. `outcome` is what that run gave.
     int RunWithFewestThreads(const WhenRunning& whenRunning)
     {
         for (int threads = 1; threads < 100; ++threads) {
@@ -68,11 +68,12 @@ protected:
 
     Clock::duration Ending() const { return Clock::now() - asked; }
 
-    /// Of its threads, the rasteriser gets none at the least, and it then waits for them as it ends.
+    /// The software rasteriser, with eight threads of its own on any machine, so that with the fewest threads for the
+    /// game it is left short of a few. It then waits for them for ever as it ends.
     static constexpr const char* kRasteriser = "LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8";
     static constexpr const char* kInLevel = "--size 1280x720 --scene City";
     static constexpr const char* kCutShort =
-        "ending took longer than 5 s after everything was saved, and was cut short";
+        "ending took longer than 5 s after everything was saved, and was cut short\n";
     Outcome outcome;
     Clock::time_point asked;
 };
@@ -124,13 +125,13 @@ TEST_F(HostileHost, EndsSoonAfterSavingWhenALibraryWaitsForEverAsItEnds)
     if (!CanLimitThreads())
         GTEST_SKIP() << "this system cannot hold a program to a number of threads";
     const int threads = RunWithFewestThreads(Signals(SIGTERM, false));
-    EXPECT_THAT(outcome, FieldsAre(0, Contains(EndsWith(kCutShort + std::string("\n"))).Times(1))) << threads;
+    EXPECT_THAT(outcome, FieldsAre(0, Contains(EndsWith(kCutShort)).Times(1))) << threads;
     EXPECT_LT(Ending(), kLongestEnding + kQuitSteps);
     ExpectTheLevelSaved();
     ExpectAllWellForTheNextStart();
 
     // A later signal need not wait for the time to run out.
-    std::filesystem::remove(DataFolder() / "City.ksv");
+    fs::remove(DataFolder() / "City.ksv");
     LimitThreadsTo(threads + 4);
     EXPECT_THAT(Run(kInLevel, kRasteriser, Signals(SIGINT, true)),
                 FieldsAre(128 + SIGINT, Contains(EndsWith("ended at once by a second signal, after saving\n"))));
