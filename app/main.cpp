@@ -13,6 +13,11 @@ using namespace engine;
 
 namespace {
 
+/// Ending normally takes a twentieth of a second, and a sixth under the sanitizers. A library that waits for ever, as a
+/// software rasteriser without the threads it asked for does, must not keep the data folder locked: the next start
+/// would be refused.
+constexpr std::chrono::seconds kLongestEnding{5};
+
 /// Fails before a window or the sound card is opened for nothing.
 void CheckContent(const std::optional<std::string>& firstScene)
 {
@@ -50,6 +55,7 @@ void Play(const CommandLine& line)
     for (long frame = 0; frame != line.frames && !Application::IsQuitting(); ++frame)
         runtime.RunFrame(pacer.WaitForNextFrame());
     runtime.Quit();
+    Application::EndWithin(kLongestEnding, EXIT_SUCCESS);
 }
 
 } // namespace

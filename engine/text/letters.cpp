@@ -1,8 +1,8 @@
 #include "engine/text/letters.h"
 
+#include "engine/base/utf8.h"
+
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cctype>
 #include <span>
 
@@ -16,7 +16,6 @@ struct Range {
     char32_t last = 0;
 };
 
-constexpr Range kValid[] = {{0, 0xD7FF}, {0xE000, 0x10FFFF}};
 constexpr Range kControls[] = {{0, '\n' - 1}, {'\n' + 1, 0x1F}, {0x7F, 0x9F}, {0x2028, 0x2029}};
 constexpr Range kBlanks[] = {{' ', ' '}, {0xA0, 0xA0}, {0x2000, 0x200F}};
 /// Latin to Armenian, and the left-to-right mark.
@@ -30,35 +29,13 @@ bool IsIn(std::span<const Range> ranges, char32_t letter)
                        [letter](Range range) { return letter >= range.first && letter <= range.last; });
 }
 
-struct Decoded {
-    char32_t letter = kReplacementMark;
-    size_t length = 1;
-};
-
-Decoded DecodeFirst(std::string_view bytes)
-{
-    constexpr std::array<char32_t, 5> kSmallestOfLength{0, 0, 0x80, 0x800, 0x10000};
-    const auto lead = static_cast<uint8_t>(bytes.front());
-    const size_t length = std::countl_one(lead);
-    if (length == 0)
-        return {lead};
-    if (length == 1 || length >= kSmallestOfLength.size() || length > bytes.size())
-        return {};
-    char32_t letter = lead & (0xFFU >> length);
-    for (const char byte : bytes.substr(1, length - 1)) {
-        if (std::countl_one(static_cast<uint8_t>(byte)) != 1)
-            return {};
-        letter = letter << 6U | (static_cast<uint8_t>(byte) & 0x3FU);
-    }
-    return letter >= kSmallestOfLength[length] && IsIn(kValid, letter) ? Decoded{letter, length} : Decoded();
-}
-
 } // namespace
 
 Letters::Letters(std::string_view utf8)
 {
     for (size_t offset = 0; offset < utf8.size();) {
-        const auto [letter, length] = DecodeFirst(utf8.substr(offset));
+        const auto [value, length] = DecodeFirstCodePoint(utf8.substr(offset));
+        const char32_t letter = value.value_or(kReplacementMark);
         codePoints += IsIn(kControls, letter) ? U' ' : letter;
         offsets.push_back(offset);
         offset += length;

@@ -1,17 +1,15 @@
 #include "engine/window/application.h"
 
 #include "engine/base/log.h"
+#include "engine/window/quit_guard.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 
 namespace engine {
 namespace {
-
-std::atomic<bool> g_wasSignalled = false;
 
 bool IsWebAddress(std::string_view url)
 {
@@ -44,15 +42,19 @@ void Application::OpenUrl(const std::string& url)
 
 bool Application::IsQuitting()
 {
-    return Get()._isQuitting || g_wasSignalled;
+    return Get()._isQuitting || QuitGuard::WasSignalled();
 }
 
 void Application::QuitOnSignals()
 {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, [](int) { g_wasSignalled = true; });
+    QuitGuard::Install();
     // A log that nobody reads any more is no reason to lose the level: the write fails, and play goes on.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+void Application::EndWithin(std::chrono::milliseconds limit, int status)
+{
+    QuitGuard::EndWithin(limit, status);
 }
 
 } // namespace engine

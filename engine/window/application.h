@@ -2,6 +2,7 @@
 
 #include "engine/base/service.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -39,9 +40,14 @@ public:
     /// Asks for the quit steps to run, and the program to end, after this frame.
     static void Quit() { Get()._isQuitting = true; }
     static bool IsQuitting();
-    /// From now on SIGINT, SIGTERM and SIGHUP mean `Quit`, and a closed pipe ends nothing. May be called before there
-    /// is an application.
+    /// From now on SIGINT, SIGTERM and SIGHUP mean `Quit`, and a closed pipe ends nothing. Another of the three, a
+    /// second or more after the first, ends the program at once, since the frame loop may be stuck in a library. May be
+    /// called before there is an application.
     static void QuitOnSignals();
+    /// For the program, once the quit steps have saved everything: what is left of ending, such as the teardown of the
+    /// window, the sound device and their libraries, may take `limit`, and then the program ends with `status` and a
+    /// line in the log.
+    static void EndWithin(std::chrono::milliseconds limit, int status);
 
 private:
     Host _host;

@@ -74,6 +74,25 @@ TEST_F(Program, RefusesBadInputInOneLine)
     EXPECT_THAT(Run(""), FailedSaying("content is missing"));
 }
 
+TEST_F(Program, SaysWhatAnOptionNeedsWhenItsValueIsMissing)
+{
+    const struct {
+        const char* option;
+        const char* needs;
+    } options[] = {
+        {"--size", "--size needs a window's size, WxH"},
+        {"--scene", "--scene needs a scene's name"},
+        {"--frames", "--frames needs a number of frames"},
+    };
+    // Last, before another option with or without its value, before the help, and with an empty value.
+    const char* forms[] = {"--frames 1 {}", "{} --frames 30", "{} --scene=City", "{} --help", "{}= --frames 3"};
+    for (const auto& [option, needs] : options)
+        for (const char* form : forms) {
+            const std::string arguments = fmt::format(fmt::runtime(form), option);
+            EXPECT_THAT(Run(arguments), FailedSaying(needs)) << arguments;
+        }
+}
+
 TEST_F(Program, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothingThere)
 {
     const fs::path data = DataFolder();

@@ -1,4 +1,3 @@
-#include "engine/storage/json.h"
 #include "tests/reliability/trial.h"
 #include "tests/support/program.h"
 
@@ -50,12 +49,9 @@ protected:
         return quitting;
     }
 
-    void ExpectEveryFileWhole()
+    void ExpectEveryFileWholeInItsOldOrNewVersion()
     {
-        for (const auto& [name, bytes] : ReadFiles(DataFolder()))
-            if (name.ends_with(".ksv") || name.ends_with(".json") || name.ends_with(".previous")) {
-                EXPECT_NO_THROW(EXPECT_EQ(Json::Parse(bytes).Get<int>("version"), 1)) << name;
-            }
+        ExpectEveryFileWhole();
         EXPECT_THAT(ReadFiles(DataFolder())["City.ksv"], AnyOf(Eq(kOldLevel), HasSubstr("QuestData")));
     }
 
@@ -72,7 +68,7 @@ TEST_F(KilledQuits, LeaveEveryFileWholeInItsOldOrItsNewVersion)
         const auto delay = std::chrono::duration_cast<Clock::duration>(quitting * dice.Range(0.0F, 1.0F));
         SaveAnOldLevel();
         Run(kInLevel, "", QuitThenKill(signal, delay));
-        ExpectEveryFileWhole();
+        ExpectEveryFileWholeInItsOldOrNewVersion();
         EXPECT_THAT(Run("--size 64x64 --frames 0"), RanCleanly())
             << "after " << strsignal(signal) << " and a kill "
             << std::chrono::duration_cast<std::chrono::microseconds>(delay).count() << " µs later";

@@ -1,5 +1,7 @@
 #include "tests/support/program.h"
 
+#include "engine/storage/json.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -14,16 +16,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Starts the shell's command with its output in a pipe, whose reading end is returned.
-std::pair<pid_t, int> Start(const std::string& command)
+constexpr uid_t kNobody = 65534;
+
+/// The superuser's threads are never held to a limit, and an ordinary user's count with all that the user runs: this
+/// runs the command as nobody, in a user namespace where only its own threads count.
+std::vector<std::string> ThreadsApart()
 {
+    std::vector<std::string> command;
+    if (geteuid() == 0)
+        command = {"setpriv", fmt::format("--reuid={}", kNobody), fmt::format("--regid={}", kNobody), "--clear-groups"};
+    command.insert(command.end(), {"unshare", "--user"});
+    return command;
+}
+
+/// Hands the folder to the user that `ThreadsApart` runs as.
+void GiveToNobody(const fs::path& folder)
+{
+    if (geteuid() != 0)
+        return;
+    lchown(folder.c_str(), kNobody, kNobody);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        lchown(entry.path().c_str(), kNobody, kNobody);
+}
+
+/// Starts the command, a program and its arguments, with its output in a pipe, whose reading end is returned.
+std::pair<pid_t, int> Start(const std::vector<std::string>& command)
+{
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
     std::array<int, 2> pipe{};
     if (pipe2(pipe.data(), O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
     const pid_t process = fork();
     if (process == 0) {
         dup2(pipe[1], STDOUT_FILENO);
-        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+        execvp(arguments.front(), arguments.data());
         _exit(127);
     }
     close(pipe[1]);
@@ -89,8 +118,16 @@ void Program::UseRealScenes() const
 Program::Outcome Program::Run(const std::string& arguments, const std::string& variables,
                               const WhenRunning& whenRunning) const
 {
-    const std::string limits = _limits.empty() ? "" : _limits + "; ";
-    const auto [process, output] = Start(limits + ProgramCommand(Folder() / "vesk2", Folder(), arguments, variables));
+    std::string limits = _limits.empty() ? "" : _limits + "; ";
+    std::vector<std::string> command;
+    if (_mostThreads) {
+        command = ThreadsApart();
+        limits += fmt::format("ulimit -p {}; ", *_mostThreads);
+        GiveToNobody(Folder());
+    }
+    command.insert(command.end(),
+                   {"/bin/sh", "-c", limits + ProgramCommand(Folder() / "vesk2", Folder(), arguments, variables)});
+    const auto [process, output] = Start(command);
     const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
 
     std::vector<std::string> lines;
@@ -110,6 +147,25 @@ Program::Outcome Program::Run(const std::string& arguments, const std::string& v
         ADD_FAILURE() << "the program did not end within " << kLongestRun.count() << " s: " << arguments;
     }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lines};
+}
+
+void Program::ExpectEveryFileWhole() const
+{
+    for (const auto& [name, bytes] : ReadFiles(DataFolder()))
+        if (name.ends_with(".ksv") || name.ends_with(".json") || name.ends_with(".previous")) {
+            EXPECT_NO_THROW(EXPECT_EQ(engine::Json::Parse(bytes).Get<int>("version"), 1)) << name;
+        }
+}
+
+bool Program::CanLimitThreads()
+{
+    std::vector<std::string> command = ThreadsApart();
+    command.emplace_back("true");
+    const auto [process, output] = Start(command);
+    close(output);
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 Program::WhenRunning Program::Signal(int signal)

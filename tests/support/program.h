@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace test {
 
@@ -35,11 +36,18 @@ protected:
     void UseRealScenes() const;
     /// Shell commands such as `ulimit -v 100000`, for the runs that follow.
     void LimitTo(const std::string& limits) { _limits = limits; }
+    /// The runs that follow may have this many threads, or none for no limit, as for a user who runs nothing else.
+    /// Whether the system can hold a copy to that is for `CanLimitThreads` to say.
+    void LimitThreadsTo(std::optional<int> count) { _mostThreads = count; }
+    static bool CanLimitThreads();
 
     Outcome Run(const std::string& arguments, const std::string& variables = "",
                 const WhenRunning& whenRunning = {}) const;
     /// Sends the signal and goes on reading.
     static WhenRunning Signal(int signal);
+
+    /// Every save and preferences file in the data folder, and each one's previous version, can be read.
+    void ExpectEveryFileWhole() const;
 
     static auto RanCleanly()
     {
@@ -54,6 +62,7 @@ protected:
 private:
     TemporaryFolder _folder;
     std::string _limits;
+    std::optional<int> _mostThreads;
 };
 
 } // namespace test
