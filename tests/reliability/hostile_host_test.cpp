@@ -123,7 +123,7 @@ TEST_F(HostileHost, EndsAtOnceInOneLineWhenItsThreadsCannotStart)
 TEST_F(HostileHost, EndsSoonAfterSavingWhenALibraryWaitsForEverAsItEnds)
 {
     if (!CanLimitThreads())
-        GTEST_SKIP() << "this system cannot hold a program to a number of threads";
+        GTEST_SKIP() << "this system cannot hold a program to a number of threads, or not with its content in reach";
     const int threads = RunWithFewestThreads(Signals(SIGTERM, false));
     EXPECT_THAT(outcome, FieldsAre(0, Contains(EndsWith(kCutShort)).Times(1))) << threads;
     EXPECT_LT(Ending(), kLongestEnding + kQuitSteps);

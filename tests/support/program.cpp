@@ -159,8 +159,9 @@ void Program::ExpectEveryFileWhole() const
 
 bool Program::CanLimitThreads()
 {
+    // The copy reads its content through links into the build folder, which that user may not be let into.
     std::vector<std::string> command = ThreadsApart();
-    command.emplace_back("true");
+    command.insert(command.end(), {"test", "-r", (BuildFolder() / "content/project.yaml").string()});
     const auto [process, output] = Start(command);
     close(output);
     int status = 0;

@@ -37,7 +37,7 @@ protected:
     /// Shell commands such as `ulimit -v 100000`, for the runs that follow.
     void LimitTo(const std::string& limits) { _limits = limits; }
     /// The runs that follow may have this many threads, or none for no limit, as for a user who runs nothing else.
-    /// Whether the system can hold a copy to that is for `CanLimitThreads` to say.
+    /// Whether the system can hold a copy to that, with its content in reach, is for `CanLimitThreads` to say.
     void LimitThreadsTo(std::optional<int> count) { _mostThreads = count; }
     static bool CanLimitThreads();
 
