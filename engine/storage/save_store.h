@@ -43,6 +43,8 @@ public:
     /// False too for a file that is damaged and has no good version to go back to.
     bool FileExists(const std::string& fileName) { return Open(fileName).Exists(); }
     void DeleteFile(const std::string& fileName) { Open(fileName).Delete(); }
+    /// False while the file holds saves that could not be written, as when they would make it too large.
+    bool IsWritten(const std::string& fileName) { return Open(fileName).IsWritten(); }
 
 private:
     ValueFile& Open(const std::string& fileName);

@@ -18,6 +18,8 @@ public:
     /// Reads the file, unless memory holds something that the disk does not.
     void Refresh();
     bool Exists() const { return _exists; }
+    /// False while memory holds changes that the disk does not, as after a write that failed.
+    bool IsWritten() const { return !_differsFromDisk; }
     const Json& Values() const { return _values; }
 
     /// A value of another type makes the whole file unusable.

@@ -141,7 +141,9 @@ void GameManager::CompleteLevel(bool& requestToMenu)
         return;
     ReachLevel(std::min(CurrentLevelIndex + 1, static_cast<int>(_levels.size()) - 1));
     SaveGlobalData();
-    SaveStore::Get().DeleteFile(GetSaveFileName(World::Get().ActiveSceneName(), false));
+    // Until the global file records that the level is done, the level's own file is all the player has of it.
+    if (SaveStore::Get().IsWritten(GLOBAL_SAVE_FILE))
+        SaveStore::Get().DeleteFile(GetSaveFileName(World::Get().ActiveSceneName(), false));
     requestToMenu = true;
     GoToSceneInternal(Vesk2Scenes::StartMenu);
 }

@@ -3,12 +3,13 @@
 #include "engine/text/letters.h"
 
 #include <algorithm>
+#include <charconv>
 
 using namespace engine;
 
 namespace {
 
-constexpr std::string_view kAtSigns[] = {"@", "\\u0040", "%40"};
+constexpr std::string_view kAtSigns[] = {"@", "\\u0040", "%40", "&commat;"};
 
 bool IsLetterOrDigit(char byte)
 {
@@ -28,12 +29,26 @@ bool IsInDomain(char byte)
     return IsLetterOrDigit(byte) || byte == '-' || byte == '.';
 }
 
+/// As a web page may write it: "&#64;" or "&#x40;", with any number of leading zeros.
+size_t NumberedAtSignLengthAt(std::string_view text, size_t place)
+{
+    if (text.substr(place, 2) != "&#")
+        return 0;
+    const bool isHexadecimal = text.substr(place + 2, 1) == "x" || text.substr(place + 2, 1) == "X";
+    const char* const start = text.data() + place;
+    const char* const end = text.data() + text.size();
+    unsigned number = 0;
+    const auto [stop, error] = std::from_chars(start + (isHexadecimal ? 3 : 2), end, number, isHexadecimal ? 16 : 10);
+    const bool isAtSign = error == std::errc() && number == '@' && stop != end && *stop == ';';
+    return isAtSign ? static_cast<size_t>(stop + 1 - start) : 0;
+}
+
 size_t AtSignLengthAt(std::string_view text, size_t place)
 {
     for (const std::string_view sign : kAtSigns)
         if (text.substr(place, sign.size()) == sign)
             return sign.size();
-    return 0;
+    return NumberedAtSignLengthAt(text, place);
 }
 
 /// Where the name before the at sign starts, no further back than `from`. A name may be quoted, spaces and all.

@@ -208,5 +208,26 @@ TEST_F(Saving, FilesAsLargeAsCanBeReadArePlayedQuicklyAndComeBackWhole)
     }
 }
 
+TEST_F(Saving, ALevelCompletedWhileTheGlobalFileCannotBeWrittenKeepsItsOwnFile)
+{
+    // Written compactly, the flags leave no room for the completion table that the game adds.
+    std::string members = R"("CurrentLevelIndex": 1, "UnlockedLevelIndex": 1)";
+    for (int number = 0; members.size() < DurableFile::kLargestFile - 64; ++number)
+        members += fmt::format(R"(,"{}":true)", number);
+    WriteFile("Global.ksv", members);
+    QuitAndStart();
+    EnterLevel(1);
+    LightLamp();
+    Game().Save(false);
+    Game().OnLevelComplete();
+    EXPECT_EQ(Arrive(stage), "StartMenu");
+    EXPECT_THAT(stage.Log().TakeErrors(),
+                AllOf(Not(IsEmpty()), Each(AllOf(HasSubstr("Global.ksv"), HasSubstr("too large")))));
+
+    QuitAndStart();
+    EXPECT_EQ(Continue(), "City");
+    EXPECT_TRUE(IsLampOn());
+}
+
 } // namespace
 } // namespace test

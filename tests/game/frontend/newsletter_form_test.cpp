@@ -107,6 +107,8 @@ TEST_F(NewsletterForm, TheLogMasksEveryAddressThatAReplyNames)
          R"({"detail": "a…@b.c", "instance": "/lists/1/members/a…@b.c"})"},
         {{400, R"({"detail": "\"ann smith\"@b.c wrote @ noon"})"}, R"({"detail": "\"…@b.c wrote @ noon"})"},
         {{500, "<p>Write to ann\n@b.c</p>"}, "<p>Write to a…@b.c</p>"},
+        {{502, "<p>ann&#64;b.c, ANN&#X00040;B.C, ann&commat;b.c, &#64;b.c, no&#65;b.c</p>"},
+         "<p>a…@b.c, A…@B.C, a…@b.c, &#64;b.c, no&#65;b.c</p>"},
         {{200, "<p>Sign in as ann@b.c.</p>"}, "<p>Sign in as a…@b.c.</p>"},
         // Cut short, the name would lose its at sign.
         {{400, cut + R"(someone.private@example.org"})"}, cut + "s…@exampl"},
