@@ -51,6 +51,19 @@ std::string Escaped(std::string_view message)
     return text;
 }
 
+/// As much of the line as can be written without waiting.
+void WriteAll(int file, std::string_view line)
+{
+    while (!line.empty()) {
+        const ssize_t written = write(file, line.data(), line.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        line.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
 } // namespace
 
 std::string Line(Level level, std::string_view message)
@@ -75,18 +88,14 @@ void Write(Level level, std::string_view message)
 
 void WriteLastLine(std::string_view line) noexcept
 {
-    // A reader that has stopped, or a terminal on hold, must not keep the program from ending.
+    // A reader that has stopped, or a terminal on hold, must not keep the program from ending. The flag belongs to what
+    // the shell shares with the program, such as a terminal that is its input too, so it is put back afterwards.
     const int flags = fcntl(g_firstStderr, F_GETFL);
     if (flags != -1)
         fcntl(g_firstStderr, F_SETFL, flags | O_NONBLOCK);
-    while (!line.empty()) {
-        const ssize_t written = write(g_firstStderr, line.data(), line.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        line.remove_prefix(static_cast<size_t>(written));
-    }
+    WriteAll(g_firstStderr, line);
+    if (flags != -1)
+        fcntl(g_firstStderr, F_SETFL, flags);
 }
 
 void Redirect(Sink sink)

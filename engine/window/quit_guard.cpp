@@ -5,12 +5,14 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace engine::QuitGuard {
 namespace {
@@ -22,10 +24,22 @@ std::atomic<bool> g_isSaved = false;
 std::atomic<int> g_status = EXIT_SUCCESS;
 static_assert(std::atomic<int64_t>::is_always_lock_free, "a signal handler may not wait for a lock");
 
-// Made while memory can still be had, and never changed while a handler may read them.
-std::string g_unsavedLine;
-std::string g_savedLine;
-std::string g_lateLine;
+/// A line made while memory can still be had, and never changed while a handler may read it. It has no destructor: a
+/// handler may run while exit destroys the program's objects, as a library waits in its own teardown.
+class PreparedLine {
+public:
+    void Set(std::string_view line) { _length = line.copy(_bytes.data(), _bytes.size()); }
+    std::string_view Get() const { return {_bytes.data(), _length}; }
+
+private:
+    std::array<char, 256> _bytes{};
+    size_t _length = 0;
+};
+static_assert(std::is_trivially_destructible_v<PreparedLine>);
+
+PreparedLine g_unsavedLine;
+PreparedLine g_savedLine;
+PreparedLine g_lateLine;
 
 /// clock_gettime may be called from a signal handler.
 int64_t Nanoseconds()
@@ -35,9 +49,9 @@ int64_t Nanoseconds()
     return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-[[noreturn]] void EndNow(const std::string& line, int status)
+[[noreturn]] void EndNow(const PreparedLine& line, int status)
 {
-    Log::WriteLastLine(line);
+    Log::WriteLastLine(line.Get());
     _exit(status);
 }
 
@@ -71,8 +85,9 @@ void Handle(int signal, void (*handler)(int))
 
 void Install()
 {
-    g_unsavedLine = Log::Line(Log::Level::Error, "ended at once by a second signal: the level may not have been saved");
-    g_savedLine = Log::Line(Log::Level::Info, "ended at once by a second signal, after saving");
+    g_unsavedLine.Set(
+        Log::Line(Log::Level::Error, "ended at once by a second signal: the level may not have been saved"));
+    g_savedLine.Set(Log::Line(Log::Level::Info, "ended at once by a second signal, after saving"));
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         Handle(signal, OnQuitSignal);
 }
@@ -84,9 +99,9 @@ bool WasSignalled()
 
 void EndWithin(std::chrono::milliseconds limit, int status)
 {
-    g_lateLine = Log::Line(Log::Level::Warning,
-                           fmt::format("ending took longer than {} s after everything was saved, and was cut short",
-                                       std::chrono::duration<double>(limit).count()));
+    g_lateLine.Set(Log::Line(Log::Level::Warning,
+                             fmt::format("ending took longer than {} s after everything was saved, and was cut short",
+                                         std::chrono::duration<double>(limit).count())));
     g_status = status;
     g_isSaved = true;
     Handle(SIGALRM, OnLate);

@@ -1,6 +1,9 @@
 #include "engine/base/log.h"
 #include "tests/support/log_capture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace test {
@@ -32,6 +35,14 @@ TEST(Log, WritesWhatIsNotUtf8OrWouldMoveATerminalEscaped)
         engine::Log::Info("{}", message);
         EXPECT_THAT(log.TakeInfos(), ElementsAre(written)) << message;
     }
+}
+
+TEST(Log, LeavesStderrBlockingAsItWasAfterTheLastLine)
+{
+    // What stderr is written through is shared with the shell, as a terminal that is its input too.
+    const int flags = fcntl(STDERR_FILENO, F_GETFL);
+    engine::Log::WriteLastLine("the last line of a program that ends in a hurry\n");
+    EXPECT_EQ(fcntl(STDERR_FILENO, F_GETFL), flags);
 }
 
 } // namespace
