@@ -3,6 +3,7 @@
 #include "engine/text/letters.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 using namespace engine;

@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/type.h"
-#include "engine/ui/canvas.h"
 
 using namespace engine;
 
@@ -13,18 +12,22 @@ void HintPointer::Describe(Type<HintPointer>& type)
         .Field("_margin", &HintPointer::_margin);
 }
 
+void HintPointer::OnStarted()
+{
+    _canvas = _arrow->Owner().GetComponentInParent<Canvas>();
+}
+
 // Cameras move after this, so the arrow stands where the marker was seen a frame before, a few pixels off at most. It
 // cannot leave the screen for that, since its canvas keeps to the view of this frame.
 void HintPointer::OnLateUpdate()
 {
     SceneObject& arrow = _arrow->Owner();
-    const Ref<Canvas> canvas = arrow.GetComponentInParent<Canvas>();
-    const Ref<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+    const Ref<Camera> camera = _canvas ? _canvas->WorldCamera() : nullptr;
     if (!camera) { // nothing is seen, so nothing is out of view
         arrow.SetActive(false);
         return;
     }
-    const Vec2 screen = RectTransform::Of(canvas->Owner()).Size();
+    const Vec2 screen = RectTransform::Of(_canvas->Owner()).Size();
     const Vec2 target = Vec2(camera->WorldToViewportPoint(Owner().Position())) * screen;
     const std::optional<Vec2> edge = EdgePoint(target, screen);
     arrow.SetActive(edge.has_value());
